@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/numeric_fields.h"
+
+namespace tubepi {
+namespace {
+
+class WithSeparator : public ::testing::Test {
+protected:
+    void UseSeparator(char separator) { SetDecimalSeparator(separator); }
+    void TearDown() override { SetDecimalSeparator('.'); }
+};
+
+using FilterNumericKeyTest = WithSeparator;
+
+TEST_F(FilterNumericKeyTest, PassesDigitsAndBackspaceAndRefusesEverythingElse) {
+    for (char separator : {',', '.'}) {
+        UseSeparator(separator);
+        for (char32_t key : {U'0', U'5', U'9', char32_t{8}}) {
+            EXPECT_EQ(FilterNumericKey(key, "12,5"), key);
+            EXPECT_EQ(FilterNumericKey(key, "12.5"), key);
+        }
+        for (char32_t key : {U'-', U'+', U' ', U'e', U'E', U'a', U'Ж', char32_t{13}, char32_t{27},
+                             char32_t{3}, char32_t{22}, char32_t{24}, char32_t{26}, char32_t{0}}) {
+            EXPECT_EQ(FilterNumericKey(key, ""), U'\0') << static_cast<unsigned>(key);
+        }
+    }
+}
+
+TEST_F(FilterNumericKeyTest, PeriodOrCommaTypesTheRegionalSeparatorOnce) {
+    struct Case {
+        char separator;
+        char32_t key;
+        const char* fieldText;
+        char32_t expected;
+    };
+    const Case cases[] = {
+        {',', U'.', "12", U','},   {',', U',', "12", U','},   {',', U'.', "12,5", U'\0'},
+        {',', U',', "12,5", U'\0'}, {',', U',', "12.5", U','},  {'.', U',', "12", U'.'},
+        {'.', U'.', "12", U'.'},   {'.', U',', "12.5", U'\0'}, {'.', U'.', "0.", U'\0'},
+        {'.', U'.', "12,5", U'.'}, {',', U'.', "", U','},
+    };
+    for (const Case& c : cases) {
+        UseSeparator(c.separator);
+        EXPECT_EQ(FilterNumericKey(c.key, c.fieldText), c.expected)
+            << "separator " << c.separator << " key " << static_cast<char>(c.key) << " text " << c.fieldText;
+    }
+}
+
+TEST_F(FilterNumericKeyTest, TypingTwelvePointFiveGivesTheCommaText) {
+    UseSeparator(',');
+    std::string field;
+    for (char32_t key : std::u32string(U"12.5.,")) {
+        const char32_t inserted = FilterNumericKey(key, field);
+        if (inserted != U'\0') field += static_cast<char>(inserted);
+    }
+    EXPECT_EQ(field, "12,5");
+}
+
+using ParseNumberTest = WithSeparator;
+
+TEST_F(ParseNumberTest, AcceptsTheGrammarWithTheCommaSeparator) {
+    UseSeparator(',');
+    struct Case {
+        const char* text;
+        long double expected;
+    };
+    const Case cases[] = {
+        {"5,", 5},        {",5", 0.5L},         {",", 0},          {" 5 ", 5},
+        {"1e3", 1000},    {"5E", 5},            {"5E+", 5},        {"5e-", 5},
+        {"+2,5", 2.5L},   {"-2,5", -2.5L},      {"  -,25E1  ", -2.5L}, {"0,1", 0.1L},
+        {"2000", 2000},   {"12,5", 12.5L},      {",E5", 0},        {"1E-2", 0.01L},
+        {"0001,2500", 1.25L}, {"1e0000000000000000000003", 1000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseNumber(c.text), c.expected) << c.text;
+    }
+}
+
+TEST_F(ParseNumberTest, RefusesOtherTextsQuotingThemUnchanged) {
+    UseSeparator(',');
+    for (const char* text : {"5,,", "5.5", "1 000", "", " ", "+", "-", "E5", "\t5", "5\t", "1e5000",
+                             "1e-5000", "0x10", "5 e3", "1,2,3", "--5", "5-", "12a"}) {
+        try {
+            ParseNumber(text);
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(error.what(), "'" + std::string(text) + "' is not a valid floating point value");
+        }
+    }
+    EXPECT_THROW(ParseNumber(std::string("5\0", 2)), ConversionError);
+}
+
+TEST_F(ParseNumberTest, OnlyTheCurrentSeparatorIsRecognised) {
+    UseSeparator('.');
+    EXPECT_EQ(ParseNumber("2.5"), 2.5L);
+    EXPECT_THROW(ParseNumber("2,5"), ConversionError);
+    UseSeparator(',');
+    EXPECT_EQ(ParseNumber("2,5"), 2.5L);
+    EXPECT_THROW(ParseNumber("2.5"), ConversionError);
+}
+
+TEST_F(ParseNumberTest, ExponentReadingStopsAtFiveHundred) {
+    EXPECT_EQ(ParseNumber("1e499"), 1e499L);
+    EXPECT_EQ(ParseNumber("1e500"), 1e500L);
+    EXPECT_EQ(ParseNumber("1e0499"), 1e499L);
+    EXPECT_EQ(ParseNumber("1e-4931"), 1e-4931L);
+    EXPECT_EQ(ParseNumber("1e4931"), 1e4931L);
+    EXPECT_THROW(ParseNumber("1e4999"), ConversionError);  // beyond the extended range
+    EXPECT_THROW(ParseNumber("1e5000"), ConversionError);  // a digit after reaching 500
+    EXPECT_THROW(ParseNumber("1e50000"), ConversionError);
+    EXPECT_EQ(ParseNumber("1e-4999"), 0.0L);  // underflow is silent
+}
+
+TEST_F(ParseNumberTest, ExtendedRangeLimits) {
+    EXPECT_EQ(ParseNumber("1.189731495357231765e4932"), std::numeric_limits<long double>::max());
+    EXPECT_THROW(ParseNumber("1.2e4932"), ConversionError);
+    EXPECT_EQ(ParseNumber("1e39"), 1e39L);  // the overflow comes only when stored as a float
+    EXPECT_EQ(ParseNumber("3.64519953188247460253e-4951"), std::numeric_limits<long double>::denorm_min());
+}
+
+TEST_F(ParseNumberTest, UpToNineteenDigitsGiveTheCorrectlyRoundedExtendedValue) {
+    UseSeparator(',');
+    // The compiler rounds these literals correctly; the parser must agree to the last bit.
+    EXPECT_EQ(ParseNumber("9999999999999999999"), 9999999999999999999.0L);
+    EXPECT_EQ(ParseNumber("1234567890123456789"), 1234567890123456789.0L);
+    EXPECT_EQ(ParseNumber("0,1234567890123456789"), 0.1234567890123456789L);
+    EXPECT_EQ(ParseNumber("123456789,0123456789"), 123456789.0123456789L);
+    EXPECT_EQ(ParseNumber("-4,940656458412465441e-324"), -4.940656458412465441e-324L);
+    EXPECT_EQ(ParseNumber("1234567890123456789e400"), 1234567890123456789e400L);
+    EXPECT_EQ(ParseNumber("1234567890123456789000"), 1234567890123456789000.0L);
+    EXPECT_EQ(ParseNumber("0,3"), 0.3L);
+    EXPECT_EQ(ParseNumber("16,000001"), 16.000001L);
+    EXPECT_EQ(ParseNumber("1" + std::string(39, '0')), 1e39L);
+    EXPECT_EQ(ParseNumber("0," + std::string(39, '0') + "1"), 1e-40L);
+}
+
+TEST_F(ParseNumberTest, LongTextsOfModerateValueParse) {
+    UseSeparator(',');
+    EXPECT_EQ(ParseNumber("1," + std::string(30000, '0')), 1.0L);
+    const long double longFraction = ParseNumber("0," + std::string(30000, '3'));
+    EXPECT_NEAR(static_cast<double>(longFraction), 1.0 / 3.0, 1e-15);
+    EXPECT_THROW(ParseNumber(std::string(30000, '9')), ConversionError);
+}
+
+using FormatGeneralTest = WithSeparator;
+
+struct FormatCase {
+    long double value;
+    int precision;
+    const char* expected;
+};
+
+// Worked examples with the comma separator.
+const FormatCase kFormatCases[] = {
+    {2739.72607421875L, 7, "2739,726"},
+    {360.000030517578125L, 15, "360,000030517578"},
+    {0.1f, 15, "0,100000001490116"},
+    {123456, 5, "1,2346E5"},
+    {99999.5L, 5, "1E5"},
+    {0.0001L, 7, "0,0001"},
+    {0.00001f, 5, "1E-5"},
+    {12345, 4, "1,235E4"},
+    {1234.5L, 4, "1235"},
+    {842.4000244140625L, 15, "842,400024414063"},
+    {12, 15, "12"},
+    {-2.5L, 15, "-2,5"},
+    {0, 15, "0"},
+    {-0.0L, 15, "0"},
+    {7199.99f, 7, "7199,99"},
+    {500, 15, "500"},
+    {70, 4, "70"},
+    {1000, 4, "1000"},
+    {10000, 4, "1E4"},
+    {0.00012345L, 4, "0,0001235"},
+    {0.000012345L, 4, "1,235E-5"},
+    {std::numeric_limits<float>::max(), 15, "3,40282346638529E38"},
+    {std::numeric_limits<float>::denorm_min(), 15, "1,40129846432482E-45"},
+    {0.99995L, 4, "1"},
+    {0.99995f, 4, "0,9999"},  // the float is 0.99994999170...
+};
+
+TEST_F(FormatGeneralTest, WorkedExamples) {
+    UseSeparator(',');
+    for (const FormatCase& c : kFormatCases) {
+        EXPECT_EQ(FormatGeneral(c.value, c.precision), c.expected) << static_cast<double>(c.value);
+    }
+}
+
+TEST_F(FormatGeneralTest, UsesTheCurrentSeparator) {
+    UseSeparator('.');
+    EXPECT_EQ(FormatGeneral(2739.72607421875L, 7), "2739.726");
+    EXPECT_EQ(FormatGeneral(123456, 5), "1.2346E5");
+}
+
+TEST_F(FormatGeneralTest, OnlyTheFirstDroppedDigitDecides) {
+    EXPECT_EQ(FormatGeneral(0.44999L, 1), "0.4");  // rounding digit by digit would give 0.5
+    EXPECT_EQ(FormatGeneral(0.45L, 1), "0.5");
+    EXPECT_EQ(FormatGeneral(1.99999999999999999994L, 15), "2");  // rounds up at 18 digits first
+}
+
+// The C library's locale must not leak into the conversions.
+TEST_F(FormatGeneralTest, IndependentOfTheCLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr) {
+        GTEST_SKIP() << "locale ru_RU.UTF-8 is not installed; run scripts/install-deps.sh";
+    }
+    for (char separator : {',', '.'}) {
+        UseSeparator(separator);
+        const std::string sep(1, separator);
+        EXPECT_EQ(FormatGeneral(2739.72607421875L, 7), "2739" + sep + "726");
+        EXPECT_EQ(FormatGeneral(0.00001f, 5), "1E-5");
+        EXPECT_EQ(FormatGeneral(123456, 5), "1" + sep + "2346E5");
+        EXPECT_EQ(ParseNumber("12" + sep + "5"), 12.5L);
+        EXPECT_EQ(ParseNumber("0" + sep + "1234567890123456789e-3"), 0.1234567890123456789e-3L);
+        EXPECT_EQ(ParseNumber("1e-4940"), 1e-4940L);
+        EXPECT_THROW(ParseNumber(separator == ',' ? "1.5" : "1,5"), ConversionError);
+    }
+    std::setlocale(LC_ALL, previous.c_str());
+}
+
+}  // namespace
+}  // namespace tubepi
