@@ -29,19 +29,17 @@ TEST_F(PiNetworkTest, FullDesignWritesPowerLoadAndTheBandTableInOrder) {
     };
     EXPECT_EQ(WrittenFields(outcome), order);
 
-    auto texts = FieldTexts(outcome);
-    EXPECT_EQ(texts["Edit4"], "500");
-    EXPECT_EQ(texts["Edit3"], "2739,726");
-    // 1.8 MHz, 14 MHz and 50 MHz rows: C1, C2, L
-    EXPECT_EQ(texts["Edit30"], "387,47");
-    EXPECT_EQ(texts["Edit31"], "2270,1");
-    EXPECT_EQ(texts["Edit32"], "22,203");
-    EXPECT_EQ(texts["Edit11"], "49,818");
-    EXPECT_EQ(texts["Edit12"], "291,87");
-    EXPECT_EQ(texts["Edit13"], "2,8546");
-    EXPECT_EQ(texts["Edit33"], "13,949");
-    EXPECT_EQ(texts["Edit34"], "81,724");
-    EXPECT_EQ(texts["Edit35"], "0,7993");
+    // All 27 band values recomputed independently in exact rational arithmetic, rounding to
+    // 64-bit and 24-bit mantissas at the same points; they agree with the worked example.
+    const std::vector<std::string> texts = {
+        "500",    "2739,726",                                                                   //
+        "387,47", "199,27", "99,636", "49,818", "38,747", "33,212", "28,237", "24,909", "13,949",  // C1
+        "2270,1", "1167,5", "583,74", "291,87", "227,01", "194,58", "165,43", "145,94", "81,724",  // C2
+        "22,203", "11,419", "5,7093", "2,8546", "2,2203", "1,9031", "1,618",  "1,4273", "0,7993",  // L
+    };
+    for (std::size_t i = 0; i < texts.size() && i < outcome.writes.size(); ++i) {
+        EXPECT_EQ(outcome.writes[i].text, texts[i]) << outcome.writes[i].field;
+    }
 }
 
 TEST_F(PiNetworkTest, WorkedExamplesOfEachClass) {
