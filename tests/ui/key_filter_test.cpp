@@ -1,0 +1,124 @@
+// The numeric key filter of each of the six input fields, fed with real key events.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QTestEventList>
+
+#include "core/numeric_fields.h"
+#include "shown_form.h"
+
+namespace {
+
+const QStringList kInputFields{"Edit1", "Edit2", "Edit26", "Edit27", "Edit28", "Edit36"};
+
+struct KeyCase {
+    const char* name;
+    const char* startText;
+    bool selectAll;
+    const char* clipboard;
+    QTestEventList keys;
+    const char* endText;
+};
+
+QTestEventList Typed(const char* text) {
+    QTestEventList keys;
+    keys.addKeyClicks(QString::fromLatin1(text));
+    return keys;
+}
+
+QTestEventList Keys(std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> presses) {
+    QTestEventList keys;
+    for (const auto& [key, modifiers] : presses) keys.addKeyClick(key, modifiers);
+    return keys;
+}
+
+QList<KeyCase> Cases() {
+    constexpr Qt::KeyboardModifiers kPlain = Qt::NoModifier;
+    constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+    QTestEventList arrowsAndDelete = Keys({{Qt::Key_Left, kPlain}, {Qt::Key_Left, kPlain}});
+    arrowsAndDelete.addKeyClicks("9");
+    arrowsAndDelete.addKeyClick(Qt::Key_Home);
+    arrowsAndDelete.addKeyClick(Qt::Key_Delete);
+    QTestEventList copyThenPaste = Keys({{Qt::Key_C, kCtrl}, {Qt::Key_End, kPlain}});
+    copyThenPaste.addKeyClick(Qt::Key_Insert, Qt::ShiftModifier);
+    QTestEventList undoAndSelectAll = Typed("5");
+    undoAndSelectAll.addKeyClick(Qt::Key_Z, kCtrl);
+    undoAndSelectAll.addKeyClick(Qt::Key_A, kCtrl);
+    undoAndSelectAll.addKeyClicks("3");
+    return {
+        {"digits pass", "", false, "", Typed("0123456789"), "0123456789"},
+        {"a period types a comma", "", false, "", Typed("12.5"), "12,5"},
+        {"a second comma or period types nothing", "12,5", false, "", Typed(",.3"), "12,53"},
+        {"a selected comma still counts", "1,5", true, "", Typed(","), "1,5"},
+        {"a digit replaces the selection", "1,5", true, "", Typed("7"), "7"},
+        {"signs, blanks and letters type nothing", "", false, "", Typed("-+ eEaZ/"), ""},
+        {"backspace erases", "123", false, "", Keys({{Qt::Key_Backspace, kPlain}}), "12"},
+        {"Enter and Escape type nothing", "1", false, "",
+         Keys({{Qt::Key_Return, kPlain}, {Qt::Key_Enter, kPlain}, {Qt::Key_Escape, kPlain}}), "1"},
+        {"Ctrl+V pastes nothing", "", false, "5", Keys({{Qt::Key_V, kCtrl}}), ""},
+        {"Ctrl+X cuts nothing", "12", true, "", Keys({{Qt::Key_X, kCtrl}}), "12"},
+        {"Ctrl+C copies nothing", "12", true, "", copyThenPaste, "12"},
+        {"Ctrl+Z and Ctrl+A do nothing", "", false, "", undoAndSelectAll, "53"},
+        {"Shift+Insert pastes unfiltered", "", false, "5,,x",
+         Keys({{Qt::Key_Insert, Qt::ShiftModifier}}), "5,,x"},
+        {"arrows and Delete keep their meaning", "123", false, "", arrowsAndDelete, "923"},
+    };
+}
+
+}  // namespace
+
+class KeyFilterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { tubepi::SetDecimalSeparator(','); }
+
+    void typedKeysInEachInputField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("startText");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<QString>("endText");
+        for (const QString& field : kInputFields) {
+            for (const KeyCase& key : Cases()) {
+                QTest::addRow("%s: %s", qPrintable(field), key.name)
+                    << field << key.startText << key.selectAll << key.clipboard << key.keys
+                    << key.endText;
+            }
+        }
+    }
+
+    // Every other input field holds a comma, so a handler that looked at the wrong field
+    // would refuse the comma typed here.
+    void typedKeysInEachInputField() {
+        QFETCH(QString, field);
+        QFETCH(QString, startText);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, clipboard);
+        QFETCH(QTestEventList, keys);
+        QFETCH(QString, endText);
+        ShownForm window;
+        for (const QString& other : kInputFields) window.field(other)->setText("1,5");
+        window.click(field);
+        window.field(field)->setText(startText);
+        if (selectAll) window.field(field)->selectAll();
+        QApplication::clipboard()->setText(clipboard);
+
+        keys.simulate(window.field(field));
+        QCOMPARE(window.text(field), endText);
+        QCOMPARE(QApplication::focusWidget(), window.control(field));
+    }
+
+    void tabLeavesAnInputField() {
+        ShownForm window;
+        window.click("Edit28");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window.control("Edit29"));
+        QCOMPARE(window.text("Edit28"), "");
+    }
+};
+
+QTEST_MAIN(KeyFilterTest)
+#include "key_filter_test.moc"

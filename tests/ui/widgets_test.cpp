@@ -1,0 +1,173 @@
+// Our thin layer over Qt, piece by piece: the title rule, the final-period rule, the regional
+// separator, the glyph pictures and the two message boxes.
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+
+#include "modal_box_catcher.h"
+#include "ui/widgets/application_title.h"
+#include "ui/widgets/error_box.h"
+#include "ui/widgets/glyph_button.h"
+#include "ui/widgets/notice_box.h"
+#include "ui/widgets/regional_separator.h"
+
+// The glyph strips are compiled into the window's library.
+static void InitPictures() { Q_INIT_RESOURCE(tubepi); }
+
+namespace {
+
+QString Title() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
+
+}  // namespace
+
+class WidgetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitPictures(); }
+
+    void applicationTitle_data() {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain name") << "/usr/local/bin/tubepi" << "tubepi";
+        QTest::newRow("capitals after the first") << "/opt/TUBEPI" << "Tubepi";
+        QTest::newRow("cut before the first dot") << "/opt/TubePi.Setup.EXE" << "Tubepi";
+        QTest::newRow("first character kept") << "build/xTUBE" << "xtube";
+        QTest::newRow("dot in a folder name") << "/home/a.b/Calc" << "Calc";
+    }
+
+    void applicationTitle() {
+        QFETCH(QString, executable);
+        QFETCH(QString, title);
+        QCOMPARE(tubepi::ApplicationTitle(executable), title);
+    }
+
+    void finalPeriod_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
+        QTest::newRow("quote") << "'5,,' is not a valid floating point value"
+                               << "'5,,' is not a valid floating point value.";
+        QTest::newRow("Cyrillic letter") << QString::fromUtf8("нуля") << QString::fromUtf8("нуля.");
+        QTest::newRow("slash, just above the period") << "a/" << "a/.";
+        QTest::newRow("period") << "done." << "done.";
+        QTest::newRow("exclamation mark") << "stop!" << "stop!";
+        QTest::newRow("closing parenthesis") << "(x)" << "(x)";
+        QTest::newRow("blank") << "text " << "text ";
+        QTest::newRow("hyphen, just below the period") << "a-" << "a-";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void finalPeriod() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(tubepi::WithFinalPeriod(text), shown);
+    }
+
+    void decimalSeparatorOfALocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<char>("separator");
+        QTest::newRow("C") << "C" << '.';
+        QTest::newRow("English") << "en_US" << '.';
+        QTest::newRow("Russian") << "ru_RU" << ',';
+        QTest::newRow("Bulgarian") << "bg_BG" << ',';
+        QTest::newRow("German") << "de_DE" << ',';
+        QTest::newRow("Arabic separator, not one plain character") << "ar_EG" << '.';
+    }
+
+    void decimalSeparatorOfALocale() {
+        QFETCH(QString, locale);
+        QFETCH(char, separator);
+        QCOMPARE(tubepi::DecimalSeparatorOf(QLocale(locale)), separator);
+    }
+
+    // The first of the two 16 x 16 images, with exactly the pixels of the lower-left colour
+    // transparent.
+    void glyphIsTheFirstImageWithItsKeyColourTransparent_data() {
+        QTest::addColumn<QString>("strip");
+        QTest::newRow("calculator") << ":/calculator.xpm";
+        QTest::newRow("eraser") << ":/eraser.xpm";
+        QTest::newRow("door") << ":/door.xpm";
+    }
+
+    void glyphIsTheFirstImageWithItsKeyColourTransparent() {
+        QFETCH(QString, strip);
+        const QImage source(strip);
+        QCOMPARE(source.size(), QSize(32, 16));
+        const QRgb key = source.pixel(0, 15);
+        const QImage glyph = tubepi::FirstGlyph(strip).toImage();
+        QCOMPARE(glyph.size(), QSize(16, 16));
+        int transparent = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const bool isKey = source.pixel(x, y) == key;
+                QCOMPARE(qAlpha(glyph.pixel(x, y)) == 0, isKey);
+                if (!isKey) QCOMPARE(glyph.pixel(x, y), source.pixel(x, y));
+                transparent += isKey ? 1 : 0;
+            }
+        }
+        QVERIFY(transparent > 0 && transparent < 16 * 16);
+    }
+
+    void noticeIsAPlainCentredBox_data() {
+        QTest::addColumn<int>("dismissKey");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("close box") << 0;
+    }
+
+    void noticeIsAPlainCentredBox() {
+        QFETCH(int, dismissKey);
+        const QString text = QString::fromUtf8("Стоимость должна отличаться от нуля !");
+        ModalBoxCatcher catcher(dismissKey == 0 ? ModalBoxCatcher::CloseBox()
+                                                : ModalBoxCatcher::PressKey(Qt::Key(dismissKey)));
+        tubepi::ShowNotice(nullptr, text);
+        QVERIFY(catcher.box().has_value());
+        const CaughtBox& box = *catcher.box();
+        QVERIFY(box.answered);
+        QCOMPARE(box.caption, Title());
+        QCOMPARE(box.text, text);
+        QVERIFY(!box.showsPicture);
+        QCOMPARE(box.buttons, QStringList{"OK"});
+        QCOMPARE(box.defaultButton, "OK");
+        // Margins on opposite sides differ by the odd pixel at most.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(qAbs((box.frame.left() - screen.left()) - (screen.right() - box.frame.right())) <= 1);
+        QVERIFY(qAbs((box.frame.top() - screen.top()) - (screen.bottom() - box.frame.bottom())) <= 1);
+    }
+
+    void noticeWrapsAtHalfTheScreenWidth() {
+        const QString text = QString::fromUtf8("Очень высокое товарное сопротивление! ").repeated(6);
+        ModalBoxCatcher catcher;
+        tubepi::ShowNotice(nullptr, text);
+        QVERIFY(catcher.box().has_value());
+        QCOMPARE(catcher.box()->text, text);
+        QCOMPARE(catcher.box()->textWidth, QGuiApplication::primaryScreen()->geometry().width() / 2);
+    }
+
+    void errorBoxShowsTheStopIconAndAddsThePeriod_data() {
+        QTest::addColumn<int>("dismissKey");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
+    void errorBoxShowsTheStopIconAndAddsThePeriod() {
+        QFETCH(int, dismissKey);
+        ModalBoxCatcher catcher(ModalBoxCatcher::PressKey(Qt::Key(dismissKey)));
+        tubepi::ShowError(nullptr, "Floating point overflow");
+        QVERIFY(catcher.box().has_value());
+        QVERIFY(catcher.box()->answered);
+        QCOMPARE(catcher.box()->caption, Title());
+        QCOMPARE(catcher.box()->icon, QMessageBox::Critical);
+        QCOMPARE(catcher.box()->text, "Floating point overflow.");
+        QCOMPARE(catcher.box()->buttons, QStringList{"OK"});
+    }
+};
+
+QTEST_MAIN(WidgetsTest)
+#include "widgets_test.moc"

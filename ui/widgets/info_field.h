@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace tubepi {
+
+// A read-only result field on the tool-tip background colour.
+class InfoField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit InfoField(QWidget* parent);
+};
+
+}  // namespace tubepi
