@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the .deb, checks that its dependencies were computed, unpacks it into a scratch root
+# and starts the unpacked program under X with the end-to-end check.
+# Usage: deb_package_test.sh BUILD_DIR END_TO_END_SCRIPT
+set -euo pipefail
+build_dir=$1
+end_to_end=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+(cd "$build_dir" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.log") ||
+  { cat "$scratch/cpack.log"; exit 1; }
+deb=$(ls "$scratch"/out/*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+grep -q 'libqt6widgets6' <<<"$depends" || { echo "Qt is missing from Depends"; exit 1; }
+
+dpkg -x "$deb" "$scratch/root"
+bash "$end_to_end" "$scratch/root/usr/bin/tubepi"

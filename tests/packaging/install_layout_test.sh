@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what a desktop expects to find there.
+set -euo pipefail
+build_dir=$1
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+cmake --install "$build_dir" --prefix "$stage/usr" >/dev/null
+
+for file in bin/tubepi \
+            share/applications/org.tubepi.Tubepi.desktop \
+            share/metainfo/org.tubepi.Tubepi.metainfo.xml \
+            share/icons/hicolor/32x32/apps/tubepi.png \
+            share/icons/hicolor/64x64/apps/tubepi.png \
+            share/icons/hicolor/scalable/apps/tubepi.svg; do
+  [ -s "$stage/usr/$file" ] || { echo "missing: $file"; exit 1; }
+done
+file "$stage/usr/share/icons/hicolor/32x32/apps/tubepi.png" | grep -q '32 x 32'
+file "$stage/usr/share/icons/hicolor/64x64/apps/tubepi.png" | grep -q '64 x 64'
+
+desktop-file-validate "$stage/usr/share/applications/org.tubepi.Tubepi.desktop"
+appstreamcli validate --no-net "$stage/usr/share/metainfo/org.tubepi.Tubepi.metainfo.xml"
+echo "install layout ok"
