@@ -6,9 +6,10 @@ packages=(
   cmake make g++ pkg-config
   libgtest-dev
   qt6-base-dev libgl-dev
-  xvfb xauth xdotool x11-utils
-  fonts-wine fonts-liberation
+  xvfb xdotool x11-utils
+  fonts-liberation
   locales
+  desktop-file-utils appstream dpkg-dev file
 )
 
 as_root() {
