@@ -175,7 +175,7 @@ private slots:
 
         ModalBoxCatcher catcher;
         window.click("BitBtn1");
-        QVERIFY2(!catcher.box().has_value(), qPrintable(catcher.box()->text));
+        QVERIFY2(!catcher.box().has_value(), qPrintable(catcher.box().value_or(CaughtBox{}).text));
         const FieldTexts texts = AllFields(window);
         for (auto result = results.begin(); result != results.end(); ++result) {
             QCOMPARE(texts[result.key()], result.value());
