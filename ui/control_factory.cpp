@@ -1,11 +1,12 @@
 #include "ui/control_factory.h"
 
 #include <QLineEdit>
-#include <QPixmap>
 
+#include "ui/accessible_name.h"
 #include "ui/widgets/glyph_button.h"
 #include "ui/widgets/info_field.h"
 #include "ui/widgets/opaque_label.h"
+#include "ui/widgets/sharp_picture.h"
 #include "ui/widgets/sunken_bevel.h"
 #include "ui/widgets/tab_stop_radio_button.h"
 #include "ui/widgets/window_font.h"
@@ -29,7 +30,7 @@ QWidget* CreateWidget(const ControlLayout& layout, QWidget* parent) {
         case ControlKind::PictureBox: {
             auto* picture = new QLabel(parent);
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            picture->setPixmap(QPixmap(layout.picture));
+            picture->setPixmap(SharpPicture(layout.picture));
             return picture;
         }
         case ControlKind::Frame:
@@ -50,6 +51,7 @@ QWidget* CreateControl(const ControlLayout& layout, QWidget* parent) {
         control->setPalette(colours);
     }
     control->setToolTip(layout.hint);
+    control->setAccessibleName(AccessibleName(layout));
     if (layout.kind == ControlKind::Label) {
         control->move(layout.box.topLeft());
         control->adjustSize();

@@ -27,31 +27,32 @@ constexpr QSize kResultFieldSize(65, 21);
 ControlLayout Label(const char* name, QPoint at, const char* text, QColor colour = {},
                     FontStyle font = kBold) {
     return {name, ControlKind::Label, QRect(at, QSize()), QString::fromUtf8(text), font, colour,
-            {}, {}};
+            {}, {}, {}};
 }
 
-ControlLayout Edit(const char* name, QRect box, QColor colour, const char* hint = "",
-                   FontStyle font = kBold) {
-    return {name, ControlKind::EditField, box, {}, font, colour, QString::fromUtf8(hint), {}};
+ControlLayout Edit(const char* name, QRect box, QColor colour, const QStringList& namedBy,
+                   const char* hint = "", FontStyle font = kBold) {
+    return {name, ControlKind::EditField, box, {}, font, colour, QString::fromUtf8(hint), {},
+            namedBy};
 }
 
-ControlLayout Result(const char* name, QRect box, QColor colour) {
-    return {name, ControlKind::ReadOnlyField, box, {}, kBold, colour, {}, {}};
+ControlLayout Result(const char* name, QRect box, QColor colour, const QStringList& namedBy) {
+    return {name, ControlKind::ReadOnlyField, box, {}, kBold, colour, {}, {}, namedBy};
 }
 
 ControlLayout Button(const char* name, QRect box, const char* text, QColor colour,
                      const char* hint, const QString& picture) {
     return {name,   ControlKind::Button,     box, QString::fromUtf8(text), kBold,
-            colour, QString::fromUtf8(hint), picture};
+            colour, QString::fromUtf8(hint), picture, {}};
 }
 
 ControlLayout Radio(const char* name, QRect box, const char* text, const char* hint) {
     return {name, ControlKind::RadioButton, box, QString::fromUtf8(text), kBold, {},
-            QString::fromUtf8(hint), {}};
+            QString::fromUtf8(hint), {}, {}};
 }
 
 ControlLayout Frame(const char* name, QRect box) {
-    return {name, ControlKind::Frame, box, {}, kBold, {}, {}, {}};
+    return {name, ControlKind::Frame, box, {}, kBold, {}, {}, {}, {}};
 }
 
 struct BandRow {
@@ -80,11 +81,11 @@ std::vector<ControlLayout> InputSection() {
         Label("Label13", {8, 0}, "Ввести параметры разчета:", kBlue),
         Label("Label1", {8, 16}, "Анодное"),
         Label("Label28", {8, 32}, "напрежение Ua"),
-        Edit("Edit1", {104, 24, 49, 21}, kPurple, "Анодное напрежение"),
+        Edit("Edit1", {104, 24, 49, 21}, kPurple, {"Label1", "Label28"}, "Анодное напрежение"),
         Label("Label3", {160, 32}, "V"),
         Label("Label4", {192, 16}, "Анодны"),
         Label("Label30", {192, 32}, "ток Ia"),
-        Edit("Edit2", {256, 24, 49, 21}, kPurple, "Анодны ток"),
+        Edit("Edit2", {256, 24, 49, 21}, kPurple, {"Label4", "Label30"}, "Анодны ток"),
         Label("Label6", {312, 32}, "A"),
     };
 }
@@ -94,15 +95,15 @@ std::vector<ControlLayout> SingleResults() {
         Label("Label14", {8, 56}, "Результат  вычисления, кагда", kBlue),
         Label("Label33", {8, 72}, "Товарное"),
         Label("Label34", {16, 88}, "сопр. Rl"),
-        Result("Edit3", {72, 80, 65, 21}, kGreen),
+        Result("Edit3", {72, 80, 65, 21}, kGreen, {"Label33", "Label34"}),
         Label("Label35", {144, 88}, "ом"),
         Label("Label31", {168, 72}, "Выходящая"),
         Label("Label32", {168, 88}, "мощность PA"),
-        Result("Edit4", {256, 80, 49, 21}, kRed),
+        Result("Edit4", {256, 80, 49, 21}, kRed, {"Label31", "Label32"}),
         Label("Label12", {312, 88}, "W"),
         // Drawn over the right end of Label31.
         Label("Label49", {200, 56}, "Q  =  ", kNavy, {.pixelSize = 16}),
-        Edit("Edit36", {256, 48, 49, 24}, kTeal, "Добротность L", {.pixelSize = 13}),
+        Edit("Edit36", {256, 48, 49, 24}, kTeal, {"Label49"}, "Добротность L", {.pixelSize = 13}),
         Label("Label50", {312, 48}, ":", kBlue, {.pixelSize = 19}),
     };
 }
@@ -115,9 +116,13 @@ std::vector<ControlLayout> BandTable() {
     };
     for (const BandRow& row : kBandRows) {
         controls.push_back(Label(row.label, {40, row.fieldsTop + 8}, row.labelText, kMaroon));
-        controls.push_back(Result(row.c1Field, {{104, row.fieldsTop}, kResultFieldSize}, kFuchsia));
-        controls.push_back(Result(row.c2Field, {{176, row.fieldsTop}, kResultFieldSize}, kBlue));
-        controls.push_back(Result(row.lField, {{248, row.fieldsTop}, kResultFieldSize}, kMaroon));
+        // Each field is named by its band and its column heading.
+        controls.push_back(Result(row.c1Field, {{104, row.fieldsTop}, kResultFieldSize}, kFuchsia,
+                                  {row.label, "Label16"}));
+        controls.push_back(Result(row.c2Field, {{176, row.fieldsTop}, kResultFieldSize}, kBlue,
+                                  {row.label, "Label17"}));
+        controls.push_back(Result(row.lField, {{248, row.fieldsTop}, kResultFieldSize}, kMaroon,
+                                  {row.label, "Label18"}));
     }
     controls.push_back(Label("Label25", {112, 352}, "рф.", kMaroon));
     controls.push_back(Label("Label26", {184, 352}, "рф.", kMaroon));
@@ -152,7 +157,7 @@ std::vector<ControlLayout> PiNetworkButtons() {
 std::vector<ControlLayout> RightSide() {
     return {
         {"Image1", ControlKind::PictureBox, {328, 0, 249, 129}, {}, kBold, {},
-         QString::fromUtf8("Схема  П-фильтра с выходом 50 ом"), kSchematic},
+         QString::fromUtf8("Схема  П-фильтра с выходом 50 ом"), kSchematic, {}},
         Frame("Bevel2", {328, 128, 257, 49}),
         Radio("RadioButton1", {328, 136, 73, 17}, "Клас АВ", "Режим лампы - АВ"),
         Radio("RadioButton2", {416, 136, 65, 17}, "Клас В", "Режим лампы - В"),
@@ -161,18 +166,18 @@ std::vector<ControlLayout> RightSide() {
         Frame("Bevel1", {328, 184, 257, 177}),
         Label("Label39", {384, 192}, "Ввести :", kBlue),
         Label("Label2", {336, 208}, "Индуктивность L "),
-        Edit("Edit26", {488, 200, 41, 21}, kPurple),
+        Edit("Edit26", {488, 200, 41, 21}, kPurple, {"Label2"}),
         Label("Label8", {536, 208}, "мкн."),
         Label("Label5", {336, 232}, "Длина намотки "),
-        Edit("Edit27", {488, 224, 41, 21}, kPurple),
+        Edit("Edit27", {488, 224, 41, 21}, kPurple, {"Label5"}),
         Label("Label9", {536, 232}, "см."),
         Label("Label7", {336, 256}, "Диаметр  намотки"),
-        Edit("Edit28", {488, 248, 41, 21}, kPurple),
+        Edit("Edit28", {488, 248, 41, 21}, kPurple, {"Label7"}),
         Label("Label10", {536, 256}, "см."),
         Label("Label37", {336, 280}, "ВЬIЧИСЛЕНИЕ", kBlue, kRegular),
         Label("Label38", {336, 296}, "КОЛИЧЕСТВО ВИТКОВ L", kBlue, kRegular),
         Label("Label36", {336, 312}, "Количество витков L"),
-        Result("Edit29", {368, 328, 73, 21}, kBlue),
+        Result("Edit29", {368, 328, 73, 21}, kBlue, {"Label36"}),
         Button("BitBtn4", {472, 280, 105, kButtonHeight}, "ВЬIЧИСЛИТЬ ", kGreen, "Вычислить L",
                kCalculator),
         Button("BitBtn5", {472, 320, 105, kButtonHeight}, "СТЕРЕТЬ !", kMaroon,

@@ -28,6 +28,9 @@ struct ControlLayout {
     QColor colour;  // invalid: the system colour for the control's text
     QString hint;
     QString picture;  // resource path
+    // Fields: the labels beside the field, in reading order, whose texts name it for screen
+    // readers.
+    QStringList namedBy;
 };
 
 QString WindowCaption();

@@ -1,5 +1,6 @@
 // Every control of the main window against the layout it must have: name, kind, place, text,
-// font, colour and hint, and every label readable where it stands.
+// font, colour and hint, and every label readable where it stands. It runs at scale factors 1
+// and 2: places and sizes are logical pixels, the same on any screen.
 
 #include <QFrame>
 #include <QLabel>
@@ -252,7 +253,7 @@ private slots:
 
     void schematicIsDrawnFromTheTopLeftCorner() {
         const auto* image = form_.findChild<QLabel*>("Image1");
-        QCOMPARE(image->pixmap().size(), QSize(231, 147));
+        QCOMPARE(image->pixmap().deviceIndependentSize(), QSizeF(231, 147));
         QCOMPARE(image->alignment(), Qt::AlignLeft | Qt::AlignTop);
     }
 

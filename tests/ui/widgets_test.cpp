@@ -84,32 +84,45 @@ private slots:
         QCOMPARE(tubepi::DecimalSeparatorOf(QLocale(locale)), separator);
     }
 
-    // The first of the two 16 x 16 images, with exactly the pixels of the lower-left colour
-    // transparent.
+    // The first of the two images, with exactly the pixels of the lower-left colour transparent;
+    // a double-size strip gives a glyph of the same logical size at twice the pixel ratio.
     void glyphIsTheFirstImageWithItsKeyColourTransparent_data() {
         QTest::addColumn<QString>("strip");
-        QTest::newRow("calculator") << ":/calculator.xpm";
-        QTest::newRow("eraser") << ":/eraser.xpm";
-        QTest::newRow("door") << ":/door.xpm";
+        QTest::addColumn<int>("ratio");
+        QTest::addColumn<QRgb>("key");
+        constexpr QRgb kOlive = 0xFF808000;
+        constexpr QRgb kPurple = 0xFF800080;
+        QTest::newRow("calculator") << ":/calculator.xpm" << 1 << kOlive;
+        QTest::newRow("eraser") << ":/eraser.xpm" << 1 << kPurple;
+        QTest::newRow("door") << ":/door.xpm" << 1 << kOlive;
+        QTest::newRow("calculator, double size") << ":/calculator@2x.xpm" << 2 << kOlive;
+        QTest::newRow("eraser, double size") << ":/eraser@2x.xpm" << 2 << kPurple;
+        QTest::newRow("door, double size") << ":/door@2x.xpm" << 2 << kOlive;
     }
 
     void glyphIsTheFirstImageWithItsKeyColourTransparent() {
         QFETCH(QString, strip);
+        QFETCH(int, ratio);
+        QFETCH(QRgb, key);
         const QImage source(strip);
-        QCOMPARE(source.size(), QSize(32, 16));
-        const QRgb key = source.pixel(0, 15);
-        const QImage glyph = tubepi::FirstGlyph(strip).toImage();
-        QCOMPARE(glyph.size(), QSize(16, 16));
+        const int side = 16 * ratio;
+        QCOMPARE(source.size(), QSize(2 * side, side));
+        QCOMPARE(source.pixel(0, side - 1), key);
+        const QPixmap glyph = tubepi::FirstGlyph(source);
+        QCOMPARE(glyph.devicePixelRatio(), qreal(ratio));
+        QCOMPARE(glyph.deviceIndependentSize(), QSizeF(16, 16));
+        const QImage pixels = glyph.toImage();
+        QCOMPARE(pixels.size(), QSize(side, side));
         int transparent = 0;
-        for (int y = 0; y < 16; ++y) {
-            for (int x = 0; x < 16; ++x) {
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
                 const bool isKey = source.pixel(x, y) == key;
-                QCOMPARE(qAlpha(glyph.pixel(x, y)) == 0, isKey);
-                if (!isKey) QCOMPARE(glyph.pixel(x, y), source.pixel(x, y));
+                QCOMPARE(qAlpha(pixels.pixel(x, y)) == 0, isKey);
+                if (!isKey) QCOMPARE(pixels.pixel(x, y), source.pixel(x, y));
                 transparent += isKey ? 1 : 0;
             }
         }
-        QVERIFY(transparent > 0 && transparent < 16 * 16);
+        QVERIFY(transparent > 0 && transparent < side * side);
     }
 
     void noticeIsAPlainCentredBox_data() {

@@ -6,6 +6,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "ui/widgets/sharp_picture.h"
+
 namespace tubepi {
 
 namespace {
@@ -14,8 +16,7 @@ constexpr int kGlyphGap = 4;
 
 }  // namespace
 
-QPixmap FirstGlyph(const QString& stripPath) {
-    const QImage strip(stripPath);
+QPixmap FirstGlyph(const QImage& strip) {
     const QColor transparentKey = strip.pixelColor(0, strip.height() - 1);
     QPixmap glyph = QPixmap::fromImage(strip.copy(0, 0, strip.width() / 2, strip.height()));
     glyph.setMask(glyph.createMaskFromColor(transparentKey));
@@ -23,7 +24,10 @@ QPixmap FirstGlyph(const QString& stripPath) {
 }
 
 GlyphButton::GlyphButton(const QString& text, const QString& glyphStripPath, QWidget* parent)
-    : QPushButton(text, parent), glyph_(FirstGlyph(glyphStripPath)) {
+    : QPushButton(text, parent) {
+    const QPixmap glyph = FirstGlyph(SharpPicture(glyphStripPath).toImage());
+    setIcon(glyph);
+    setIconSize(glyph.deviceIndependentSize().toSize());
     // Qt turns this on only inside dialogs; it makes the focused button the default one, drawn
     // as such and pressed by Enter.
     setAutoDefault(true);
@@ -36,14 +40,16 @@ void GlyphButton::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
     // The style's own label ignores trailing blanks when centring, so the block is laid out here.
+    const QSize glyphSize = iconSize();
     const int textWidth = fontMetrics().horizontalAdvance(text());
-    QPoint origin((width() - glyph_.width() - kGlyphGap - textWidth) / 2, 0);
+    QPoint origin((width() - glyphSize.width() - kGlyphGap - textWidth) / 2, 0);
     if (isDown()) {
         origin += {style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this)};
     }
-    painter.drawPixmap(origin + QPoint(0, (height() - glyph_.height()) / 2), glyph_);
-    const QRect textBox(origin + QPoint(glyph_.width() + kGlyphGap, 0), QSize(textWidth, height()));
+    icon().paint(&painter, {origin + QPoint(0, (height() - glyphSize.height()) / 2), glyphSize});
+    const QRect textBox(origin + QPoint(glyphSize.width() + kGlyphGap, 0),
+                        QSize(textWidth, height()));
     painter.drawItemText(textBox, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), text(),
                          QPalette::ButtonText);
 

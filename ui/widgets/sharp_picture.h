@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace tubepi {
+
+// A picture at its natural size, taken from its double-size version (the file of the same name
+// with "@2x" before the extension) when the densest screen has twice the pixel density or
+// more, so that it stays sharp there.
+QPixmap SharpPicture(const QString& path);
+
+}  // namespace tubepi
