@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "core/numeric_fields.h"
@@ -11,14 +12,16 @@ namespace {
 
 constexpr int kRoundedDigits = 18;
 
-// The magnitude rounded to 18 significant digits (ties to even): d1..d18 and the decimal
-// exponent of d1.
-struct Digits18 {
-    std::string digits;
+// The magnitude as significant digits d1..dn (no trailing zeros) and the decimal exponent of d1.
+// Kept in a fixed buffer: the 29 texts of a calculation should cost no allocation here.
+struct Digits {
+    char digit[kRoundedDigits];
+    int count = 0;
     int exponent = 0;
 };
 
-Digits18 RoundTo18Digits(long double magnitude) {
+// Rounds to 18 significant digits (ties to even).
+Digits RoundTo18Digits(long double magnitude) {
     char buffer[64];
     // Every float is exactly a double, and to_chars on double is far faster than on long double.
     const auto asDouble = static_cast<double>(magnitude);
@@ -29,50 +32,59 @@ Digits18 RoundTo18Digits(long double magnitude) {
             : std::to_chars(buffer, std::end(buffer), magnitude, std::chars_format::scientific,
                             kRoundedDigits - 1);
     // buffer holds "d.ddddddddddddddddde[+-]x..."
-    Digits18 result;
-    result.digits.reserve(kRoundedDigits);
-    result.digits += buffer[0];
-    result.digits.append(buffer + 2, kRoundedDigits - 1);
+    Digits digits;
+    digits.digit[0] = buffer[0];
+    std::memcpy(digits.digit + 1, buffer + 2, kRoundedDigits - 1);
+    digits.count = kRoundedDigits;
     const char* exponentText = buffer + kRoundedDigits + 2;
     if (*exponentText == '+') ++exponentText;
-    std::from_chars(exponentText, written.ptr, result.exponent);
-    return result;
+    std::from_chars(exponentText, written.ptr, digits.exponent);
+    return digits;
 }
 
 // Cut to `precision` digits; only the first dropped digit decides the rounding.
-void CutTo(Digits18& number, int precision) {
-    if (precision >= kRoundedDigits) return;
-    const bool roundUp = number.digits[precision] >= '5';
-    number.digits.resize(precision);
-    if (!roundUp) return;
-    auto digit = number.digits.rbegin();
-    for (; digit != number.digits.rend() && *digit == '9'; ++digit) *digit = '0';
-    if (digit == number.digits.rend()) {
-        number.digits.assign(1, '1');
-        ++number.exponent;
-    } else {
-        ++*digit;
+void CutTo(Digits& number, int precision) {
+    if (precision < number.count) {
+        const bool roundUp = number.digit[precision] >= '5';
+        number.count = precision;
+        if (roundUp) {
+            int last = precision - 1;
+            for (; last >= 0 && number.digit[last] == '9'; --last) number.digit[last] = '0';
+            if (last < 0) {
+                number.digit[0] = '1';
+                number.count = 1;
+                ++number.exponent;
+            } else {
+                ++number.digit[last];
+            }
+        }
     }
+    while (number.count > 1 && number.digit[number.count - 1] == '0') --number.count;
 }
 
-std::string WriteFixed(const std::string& digits, int integerDigits, char separator) {
-    std::string text;
+// value = 0.d1d2...dn * 10^integerDigits
+void WriteFixed(const Digits& number, int integerDigits, char separator, std::string& text) {
     if (integerDigits <= 0) {
-        text.append(1, '0').append(1, separator).append(-integerDigits, '0').append(digits);
-        return text;
+        text.append(1, '0').append(1, separator).append(-integerDigits, '0');
+        text.append(number.digit, number.count);
+        return;
     }
-    const auto whole = static_cast<std::size_t>(integerDigits);
-    if (digits.size() <= whole) return text.append(digits).append(whole - digits.size(), '0');
-    return text.append(digits, 0, whole).append(1, separator).append(digits, whole);
+    if (number.count <= integerDigits) {
+        text.append(number.digit, number.count).append(integerDigits - number.count, '0');
+        return;
+    }
+    text.append(number.digit, integerDigits).append(1, separator);
+    text.append(number.digit + integerDigits, number.count - integerDigits);
 }
 
-std::string WriteScientific(const std::string& digits, int exponent, char separator) {
-    std::string text(1, digits[0]);
-    if (digits.size() > 1) text += separator + digits.substr(1);
-    text += 'E';
-    if (exponent < 0) text += '-';
-    text += std::to_string(std::abs(exponent));
-    return text;
+void WriteScientific(const Digits& number, char separator, std::string& text) {
+    text.append(1, number.digit[0]);
+    if (number.count > 1) text.append(1, separator).append(number.digit + 1, number.count - 1);
+    text.append(1, 'E');
+    if (number.exponent < 0) text.append(1, '-');
+    char exponent[8];
+    const auto written = std::to_chars(exponent, std::end(exponent), std::abs(number.exponent));
+    text.append(exponent, written.ptr);
 }
 
 }  // namespace
@@ -80,21 +92,22 @@ std::string WriteScientific(const std::string& digits, int exponent, char separa
 std::string FormatGeneral(long double value, int precision) {
     if (value == 0) return "0";
     if (std::isnan(value)) return "NAN";
-    const std::string sign = std::signbit(value) ? "-" : "";
-    if (std::isinf(value)) return sign + "INF";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
     precision = std::clamp(precision, 1, kRoundedDigits);
-    Digits18 number = RoundTo18Digits(std::fabs(value));
+    Digits number = RoundTo18Digits(std::fabs(value));
     CutTo(number, precision);
-    number.digits.erase(number.digits.find_last_not_of('0') + 1);
 
-    // value = 0.d1d2...dn * 10^integerDigits
+    std::string text;
+    if (std::signbit(value)) text.append(1, '-');
     const int integerDigits = number.exponent + 1;
     const char separator = DecimalSeparator();
     if (integerDigits >= -3 && integerDigits <= precision) {
-        return sign + WriteFixed(number.digits, integerDigits, separator);
+        WriteFixed(number, integerDigits, separator, text);
+    } else {
+        WriteScientific(number, separator, text);
     }
-    return sign + WriteScientific(number.digits, number.exponent, separator);
+    return text;
 }
 
 }  // namespace tubepi

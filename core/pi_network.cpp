@@ -115,6 +115,7 @@ void DesignNetwork(CalculationOutcome& outcome, std::string_view voltageText,
         bands[row] = DesignBand(kBandTable[row].frequency, xc1, xc2, xl);
     }
 
+    outcome.writes.reserve(outcome.writes.size() + 1 + 3 * kBandTable.size());
     outcome.writes.push_back({"Edit3", FormatGeneral(rl, kLoadPrecision)});
     for (std::size_t row = 0; row < kBandTable.size(); ++row) {
         outcome.writes.push_back({kBandTable[row].c1Field, FormatGeneral(bands[row].c1, kComponentPrecision)});
