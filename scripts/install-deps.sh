@@ -10,6 +10,8 @@ packages=(
   fonts-liberation
   locales
   desktop-file-utils appstream dpkg-dev file
+  valgrind
+  libbenchmark-dev hyperfine time libxcb1-dev
 )
 
 as_root() {
