@@ -1,7 +1,6 @@
 #include "ui/main_window.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +14,7 @@
 #include "ui/widgets/exit_event_filter.h"
 #include "ui/widgets/key_press_filter.h"
 #include "ui/widgets/notice_box.h"
+#include "ui/widgets/sharp_picture.h"
 #include "ui/widgets/window_font.h"
 
 // The pictures are compiled into this static library; naming their resource keeps the linker
@@ -26,7 +26,7 @@ namespace tubepi {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     InitPictures();
     setWindowTitle(WindowCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/icon.xpm")));
+    setWindowIcon(SharpIcon(QStringLiteral(":/icon.xpm")));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
