@@ -27,7 +27,7 @@ CalculationOutcome RunCalculation(Steps&& steps) {
     try {
         std::forward<Steps>(steps)(outcome);
     } catch (const ConversionError& error) {
-        outcome.message = Message{MessageKind::Error, error.what()};
+        outcome.message = Message{MessageKind::Error, error.message()};
     } catch (const FloatingPointError& error) {
         outcome.message = Message{MessageKind::Error, error.what()};
     }

@@ -6,10 +6,16 @@
 
 namespace tubepi {
 
-// what() is the text shown to the user, without the final period.
+// The text shown to the user, without the final period. It quotes the field text unchanged,
+// NUL bytes included, so read it from message(): what() ends at the first NUL.
 class ConversionError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ConversionError(const std::string& message)
+        : std::runtime_error(message), message_(message) {}
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // The regional decimal separator in force; '.' until the program sets it.

@@ -90,10 +90,16 @@ TEST_F(ParseNumberTest, RefusesOtherTextsQuotingThemUnchanged) {
             ParseNumber(text);
             ADD_FAILURE() << "accepted '" << text << "'";
         } catch (const ConversionError& error) {
-            EXPECT_EQ(error.what(), "'" + std::string(text) + "' is not a valid floating point value");
+            EXPECT_EQ(error.message(), "'" + std::string(text) + "' is not a valid floating point value");
         }
     }
-    EXPECT_THROW(ParseNumber(std::string("5\0", 2)), ConversionError);
+    const std::string withNul("5\0" "0", 3);
+    try {
+        ParseNumber(withNul);
+        ADD_FAILURE() << "accepted a NUL byte";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error.message(), "'" + withNul + "' is not a valid floating point value");
+    }
 }
 
 TEST_F(ParseNumberTest, OnlyTheCurrentSeparatorIsRecognised) {

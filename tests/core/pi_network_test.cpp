@@ -139,6 +139,10 @@ TEST_F(PiNetworkTest, ConversionAndArithmeticErrorsKeepEarlierWrites) {
     ExpectMessage(outcome, MessageKind::Error, "'5,,' is not a valid floating point value");
     EXPECT_TRUE(outcome.writes.empty());
 
+    const std::string withNul("20\0" "00", 5);
+    outcome = CalculatePiNetwork(withNul, "0,5", "12", TubeClass::AB);
+    ExpectMessage(outcome, MessageKind::Error, "'" + withNul + "' is not a valid floating point value");
+
     outcome = CalculatePiNetwork("", "", "1 2", TubeClass::AB);
     ExpectMessage(outcome, MessageKind::Notice, kZeroNotice);
 
