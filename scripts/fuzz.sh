@@ -19,6 +19,7 @@ cmake --build "$build" -j2 --target "${entries[@]/%/_fuzzer}"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 artifacts="$build/fuzz-artifacts"
+rm -rf "$artifacts"
 mkdir -p "$artifacts"
 
 failed=()

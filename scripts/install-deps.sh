@@ -11,6 +11,7 @@ packages=(
   locales
   desktop-file-utils appstream dpkg-dev file
   valgrind
+  clang libclang-rt-14-dev
   libbenchmark-dev hyperfine time libxcb1-dev
 )
 

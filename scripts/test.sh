@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs the build dependencies, builds tubepi and runs every test: once as released,
-# once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs the build dependencies, builds tubepi and runs every test: a short pass of each fuzz
+# target, every test under AddressSanitizer and UndefinedBehaviorSanitizer, the window's tests
+# under Valgrind, and last every test of the build as released.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
 
 bash scripts/install-deps.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure
+cmake --build build -j"$(nproc)"
 
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-15}"
 bash scripts/sanitize.sh
+bash scripts/memcheck.sh build
+ctest --test-dir build --output-on-failure
