@@ -1,29 +1,47 @@
 #!/usr/bin/env bash
-# Installs what building and testing tubepi needs on Debian 12, as root or through sudo.
+# Installs the Debian 12 packages tubepi needs, as root (directly or through sudo).
+# Usage: scripts/install-deps.sh run    what building and running the program needs
+#        scripts/install-deps.sh test   that, and what every test needs (the cross-builds too)
+# Nothing is fetched when every package is already installed.
 set -euo pipefail
+cd "$(dirname "$0")"
 
-packages=(
-  cmake make g++ pkg-config
-  libgtest-dev
-  qt6-base-dev libgl-dev
-  xvfb xdotool x11-utils
-  fonts-liberation
-  locales
-  desktop-file-utils appstream dpkg-dev file
-  valgrind
-  clang libclang-rt-14-dev
-  libbenchmark-dev hyperfine time libxcb1-dev
-)
+case "${1:-test}" in
+  run) lists=(run) ;;
+  test) lists=(run test windows arm64) ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${packages[@]}"
+packages=()
+for list in "${lists[@]}"; do
+  while read -r line; do
+    line=${line%%#*}
+    for package in $line; do packages+=("$package"); done
+  done <"packages/$list.txt"
+done
+
+if [[ " ${lists[*]} " == *" arm64 "* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  as_root dpkg --add-architecture arm64
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null || true)
+  [[ $status == ii* ]] || missing+=("$package")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    "${missing[@]}"
+fi
 
 # The tests prove locale independence under a comma-separator locale.
-if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+if [[ " ${lists[*]} " == *" test "* ]] && ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
   as_root sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   as_root locale-gen
 fi

@@ -1,0 +1,57 @@
+#pragma once
+
+// What the main window does, with no toolkit. A front end routes each event of TForm1 to one of
+// these functions and implements FormView over its own controls; it decides nothing itself.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tubepi {
+
+// A front end's window, as the handlers see it. Field and control names are those of the
+// control table; texts are UTF-8.
+class FormView {
+public:
+    virtual ~FormView() = default;
+    virtual std::string Text(std::string_view field) const = 0;
+    virtual void SetText(std::string_view field, std::string_view text) = 0;
+    virtual bool IsChecked(std::string_view radioButton) const = 0;
+    // Modal: each returns once the user has dismissed the box.
+    virtual void ShowNotice(std::string_view text) = 0;
+    virtual void ShowError(std::string_view textWithFinalPeriod) = 0;
+    virtual void Close() = 0;
+};
+
+// The click handlers. A calculate button empties its own section's result fields, then applies
+// the outcome: the writes in order, then at most one box.
+void BitBnt1Click(FormView& form);
+void BitBnt2Click(FormView& form);
+void BitBnt3Click(FormView& form);
+void BitBnt4Click(FormView& form);
+void BitBnt5Click(FormView& form);
+
+// The focus has left Edit2 for another control of the window.
+void Edit2OnExit(FormView& form);
+
+// True for the six input fields whose typed keys pass through the numeric filter.
+bool FiltersKeys(std::string_view field);
+
+// The character a filtered field inserts for a typed key (U'\0': nothing). The typed character
+// replaces the selection, so the filter is given the field's text without its selected part.
+char32_t EditKeyPress(char32_t key, std::string_view textWithoutSelection);
+
+// An error box's text: a period is appended unless the last character's code is at or below
+// that of the period.
+std::string WithFinalPeriod(std::string_view text);
+
+// The application's title from the executable's path: the file name cut before its first ".",
+// its first character unchanged and the rest in lower case.
+std::string ApplicationTitle(std::string_view executablePath);
+
+// A box's text shortened to at most `maxCharacters` characters (UTF-8 code points): a quoted
+// field text loses its middle to "…", keeping the message's form
+// ("'12…89' is not a valid floating point value.").
+std::string FitToBox(std::string_view text, std::size_t maxCharacters);
+
+}  // namespace tubepi
