@@ -22,7 +22,10 @@ CaughtBox Record(QWidget* box) {
         if (!label->pixmap().isNull()) caught.showsPicture = true;
         if (label->text().isEmpty()) continue;
         texts << label->text();
-        caught.textWidth = std::max(caught.textWidth, label->width());
+        if (label->width() < caught.textWidth) continue;
+        caught.textWidth = label->width();
+        caught.textLines = qRound(double(label->contentsRect().height()) /
+                                  label->fontMetrics().lineSpacing());
     }
     caught.text = texts.join(u'\n');
     for (const QPushButton* button : box->findChildren<QPushButton*>()) {

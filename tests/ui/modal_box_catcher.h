@@ -20,6 +20,7 @@ struct CaughtBox {
     QString defaultButton;
     QRect frame;
     int textWidth = 0;        // of the widest text label
+    int textLines = 0;        // the lines that label breaks its text into
     bool answered = false;    // the dismissal closed it
 };
 

@@ -161,6 +161,39 @@ private slots:
         QVERIFY(catcher.box().has_value());
         QCOMPARE(catcher.box()->text, text);
         QCOMPARE(catcher.box()->textWidth, QGuiApplication::primaryScreen()->geometry().width() / 2);
+        QVERIFY(catcher.box()->textLines > 1);
+    }
+
+    // The six notices of the two calculations, each on a screen of the test platform's width.
+    void noticeBreaksItsLineOnlyWhenItMust_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << QString::fromUtf8("Стоимость должна отличаться от нуля !");
+        QTest::newRow("inductance zero")
+            << QString::fromUtf8("Стоимость должна отличаться от нуля ! !");
+        QTest::newRow("Q missing")
+            << QString::fromUtf8("Введите стоимость Q  не ниже 12 и не больше 16 !");
+        QTest::newRow("Q range")
+            << QString::fromUtf8("Стоимость Q должна быть не ниже 12 и не больше 16 !");
+        QTest::newRow("low load") << QString::fromUtf8(
+            "Критично ниское товарное сопротивление! Вычисление будет неточное!");
+        QTest::newRow("high load") << QString::fromUtf8(
+            "Очень высокое товарное сопротивление! Вычисление будет неточное!");
+    }
+
+    void noticeBreaksItsLineOnlyWhenItMust() {
+        QFETCH(QString, text);
+        ModalBoxCatcher catcher;
+        tubepi::ShowNotice(nullptr, text);
+        QVERIFY(catcher.box().has_value());
+        QCOMPARE(catcher.box()->text, text);
+        const int half = QGuiApplication::primaryScreen()->geometry().width() / 2;
+        QVERIFY(catcher.box()->textWidth <= half);
+        // A text is measured apart from any layout; a few pixels either side of the limit
+        // belong to whichever way the layout rounds.
+        const int oneLine =
+            QFontMetrics(QApplication::font("QMessageBoxLabel")).horizontalAdvance(text);
+        if (oneLine <= half - 8) QCOMPARE(catcher.box()->textLines, 1);
+        if (oneLine > half + 8) QVERIFY(catcher.box()->textLines > 1);
     }
 
     void errorBoxShowsTheStopIconAndAddsThePeriod_data() {

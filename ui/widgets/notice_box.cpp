@@ -1,7 +1,5 @@
 #include "ui/widgets/notice_box.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -24,8 +22,13 @@ void ShowNotice(QWidget* parent, const QString& text) {
     message->setTextFormat(Qt::PlainText);
     message->setFont(QApplication::font("QMessageBoxLabel"));
     message->setWordWrap(true);
-    message->setFixedWidth(
-        std::min(message->fontMetrics().horizontalAdvance(text), screenArea.width() / 2));
+    // Measured by the label's own line breaking: a text's advance alone leaves out the overhang
+    // of its last glyph, and a label of that width breaks the line before it.
+    const int half = screenArea.width() / 2;
+    const QFontMetrics metrics = message->fontMetrics();
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, half, screenArea.height()),
+                                               Qt::TextWordWrap, text);
+    message->setFixedWidth(wrapped.height() > metrics.height() ? half : wrapped.width());
 
     auto* ok = new QPushButton(QStringLiteral("OK"), &box);
     ok->setDefault(true);
