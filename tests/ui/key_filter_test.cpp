@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QTestEventList>
 
@@ -42,6 +44,15 @@ QList<KeyCase> Cases() {
     arrowsAndDelete.addKeyClick(Qt::Key_Delete);
     QTestEventList copyThenPaste = Keys({{Qt::Key_C, kCtrl}, {Qt::Key_End, kPlain}});
     copyThenPaste.addKeyClick(Qt::Key_Insert, Qt::ShiftModifier);
+    // Keys that bring text type it whatever else is held, so each goes through the filter.
+    const QTestEventList modified = Keys({{Qt::Key_A, Qt::AltModifier},
+                                          {Qt::Key_Minus, Qt::AltModifier},
+                                          {Qt::Key_E, Qt::AltModifier},
+                                          {Qt::Key_5, Qt::AltModifier},
+                                          {Qt::Key_Period, Qt::AltModifier},
+                                          {Qt::Key_Z, Qt::MetaModifier},
+                                          {Qt::Key_4, Qt::ControlModifier | Qt::AltModifier},
+                                          {Qt::Key_Plus, Qt::AltModifier | Qt::ShiftModifier}});
     QTestEventList undoAndSelectAll = Typed("5");
     undoAndSelectAll.addKeyClick(Qt::Key_Z, kCtrl);
     undoAndSelectAll.addKeyClick(Qt::Key_A, kCtrl);
@@ -63,6 +74,7 @@ QList<KeyCase> Cases() {
         {"Shift+Insert pastes unfiltered", "", false, "5,,x",
          Keys({{Qt::Key_Insert, Qt::ShiftModifier}}), "5,,x"},
         {"arrows and Delete keep their meaning", "123", false, "", arrowsAndDelete, "923"},
+        {"Alt, Meta and Ctrl+Alt keys are filtered too", "", false, "", modified, "5,4"},
     };
 }
 
@@ -109,6 +121,26 @@ private slots:
         keys.simulate(window.field(field));
         QCOMPARE(window.text(field), endText);
         QCOMPARE(QApplication::focusWidget(), window.control(field));
+    }
+
+    // Dragged text arrives at the window, which offers it to the control under the pointer; a
+    // drag that nothing there accepts is never dropped.
+    void dropIntoAnInputFieldIsRefused_data() {
+        QTest::addColumn<QString>("field");
+        for (const QString& field : kInputFields) QTest::newRow(qPrintable(field)) << field;
+    }
+
+    void dropIntoAnInputFieldIsRefused() {
+        QFETCH(QString, field);
+        ShownForm window;
+        QMimeData dragged;
+        dragged.setText("7e-5");
+        const QPoint at = window.control(field)->mapTo(&window.form(), QPoint(5, 5));
+        QWindow* target = window.form().windowHandle();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &dragged,
+                              Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(!enter.isAccepted());
     }
 
     void tabLeavesAnInputField() {

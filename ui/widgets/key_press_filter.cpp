@@ -15,9 +15,12 @@ constexpr char32_t kBackspace = 8;
 char32_t TypedCharacter(const QKeyEvent& event) {
     const int key = event.key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete) return kNoCharacter;
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) return kNoCharacter;
-    if (modifiers & Qt::ControlModifier) {
+    // A line edit inserts a key's text whatever modifiers come with it (Alt+5 types "5"), except
+    // with Ctrl or Ctrl+Shift alone; there the old platform typed Ctrl+letter's control character.
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
+                             Qt::MetaModifier);
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<char32_t>(key - Qt::Key_A + 1);
         return kNoCharacter;
     }
@@ -27,8 +30,9 @@ char32_t TypedCharacter(const QKeyEvent& event) {
 
 KeyPressFilter::KeyPressFilter(QLineEdit* field, Handler handler)
     : QObject(field), field_(field), handler_(std::move(handler)) {
-    // Text from an input method would bypass the key events.
+    // Text from an input method or a drop would bypass the key events.
     field->setAttribute(Qt::WA_InputMethodEnabled, false);
+    field->setAcceptDrops(false);
     field->installEventFilter(this);
 }
 
