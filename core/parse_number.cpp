@@ -1,17 +1,37 @@
-#include <charconv>
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
+#include <cstdint>
 #include <string>
 
-#include "core/extended.h"
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include "core/numeric_fields.h"
 
 namespace tubepi {
 
 namespace {
 
+using BigInteger = boost::multiprecision::cpp_int;
+
 constexpr int kExponentDigitLimit = 500;
+
+// The x87 extended format: a 64-bit mantissa whose last place is worth 2^-16445 at the
+// least (denormals and the lowest binade) and 2^16320 at the most.
+constexpr long kMantissaBits = 64;
+constexpr long kLowestUnit = -16445;
+constexpr long kHighestUnit = 16320;
+
+// Every halfway point between neighbouring extended values is an odd number below 2^65 times
+// a power of two no smaller than 2^-16446, so it has at most 11515 significant decimal
+// digits. Digits past that many cannot carry a value across one: only whether any of them is
+// non-zero matters. This bounds the work for texts of any length.
+constexpr std::size_t kSignificantDigits = 11515;
+
+// Beyond these decimal exponents of the leading digit, a value is refused (above the largest
+// extended value, about 1.19e4932) or reads as zero (below half the smallest denormal, about
+// 1.8e-4951).
+constexpr long long kHighestLeadingExponent = 4932;
+constexpr long long kLowestLeadingExponent = -4951;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -19,68 +39,88 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-// The digits of a number read as an integer, and the power of ten that scales it.
-struct DecimalNumber {
-    Extended mantissa = 0;
-    long long exponent = 0;
-    // Zeros read but not yet multiplied in: trailing zeros go to the exponent instead, so
-    // that a value of at most 19 significant digits keeps an exact mantissa.
-    long long pendingZeros = 0;
+// The value 0.d1d2d3... * 10^pointShift of the mantissa digits read, d1 the first non-zero one.
+struct DecimalMantissa {
+    std::string kept;           // d1d2... up to kSignificantDigits of them
+    bool droppedNonZero = false;
+    long long pointShift = 0;
 
-    // Once the mantissa would leave the extended range, further digits only count towards
-    // the exponent, so that a long fraction of a moderate value is not taken for an overflow.
-    bool saturated = false;
-
-    void AddDigit(char digit) {
-        if (digit == '0' && !saturated) {
-            if (mantissa != 0) ++pendingZeros;
+    void Add(char digit, bool inFraction) {
+        if (kept.empty() && digit == '0') {
+            if (inFraction) --pointShift;
             return;
         }
-        for (; pendingZeros > 0; --pendingZeros) Accumulate(0);
-        Accumulate(digit - '0');
-    }
-
-    // value * 10 + digit, rounded to 64 bits at each step
-    void Accumulate(int digit) {
-        const Extended next = saturated ? mantissa : mantissa * 10 + digit;
-        saturated = saturated || std::isinf(next);
-        if (saturated) {
-            ++exponent;
-            return;
+        if (!inFraction) ++pointShift;
+        if (kept.size() < kSignificantDigits) {
+            kept.push_back(digit);
+        } else {
+            droppedNonZero = droppedNonZero || digit != '0';
         }
-        mantissa = next;
     }
 };
 
-// 10^k for k <= 27 is exact in 64 bits, so one multiplication or division rounds correctly.
-bool TryExactScale(const DecimalNumber& number, Extended& result) {
-    constexpr Extended kTwoTo64 = 18446744073709551616.0L;
-    if (number.mantissa >= kTwoTo64 || number.exponent < -27 || number.exponent > 27) return false;
-    Extended power = 1;
-    for (long long i = 0; i < std::llabs(number.exponent); ++i) power *= 10;
-    result = number.exponent < 0 ? number.mantissa / power : number.mantissa * power;
-    return true;
+BigInteger ToInteger(const std::string& digits) {
+    BigInteger value = 0;
+    for (std::size_t start = 0; start < digits.size(); start += 19) {
+        std::uint64_t chunk = 0;
+        std::uint64_t scale = 1;
+        for (std::size_t i = start; i < digits.size() && i < start + 19; ++i) {
+            chunk = chunk * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+            scale *= 10;
+        }
+        value = value * scale + chunk;
+    }
+    return value;
 }
 
-// mantissa * 10^exponent rounded once; false when beyond the extended range.
-bool ScaleCorrectlyRounded(const DecimalNumber& number, Extended& result) {
-    std::string text(5000, '\0');
-    auto [digitsEnd, ec] = std::to_chars(text.data(), text.data() + text.size(), number.mantissa,
-                                         std::chars_format::fixed, 0);
-    if (ec != std::errc{}) return false;
-    text.resize(static_cast<std::size_t>(digitsEnd - text.data()));
-    text += 'e';
-    text += std::to_string(number.exponent);
+// The extended value nearest to (digits + a sticky fraction) * 10^exponent, ties to even;
+// false when it lies beyond the extended range.
+bool RoundToExtended(const std::string& digits, bool sticky, long long exponent, long double& result) {
+    BigInteger numerator = ToInteger(digits);
+    BigInteger denominator = 1;
+    if (sticky) {
+        // A non-zero tail below the last kept digit: one more digit of 1 stands in for it.
+        numerator = numerator * 10 + 1;
+        --exponent;
+    }
+    if (exponent >= 0) {
+        numerator *= boost::multiprecision::pow(BigInteger(10), static_cast<unsigned>(exponent));
+    } else {
+        denominator = boost::multiprecision::pow(BigInteger(10), static_cast<unsigned>(-exponent));
+    }
+    // Scaled so that the quotient has at least 66 bits: the mantissa, a rounding bit and one more.
+    const long shift = kMantissaBits + 2 - (static_cast<long>(boost::multiprecision::msb(numerator)) -
+                                            static_cast<long>(boost::multiprecision::msb(denominator)));
+    if (shift > 0) {
+        numerator <<= shift;
+    } else {
+        denominator <<= -shift;
+    }
+    BigInteger quotient;
+    BigInteger remainder;
+    boost::multiprecision::divide_qr(numerator, denominator, quotient, remainder);
 
-    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), result,
-                                        std::chars_format::scientific);
-    if (parsed.ec == std::errc{}) return true;
-    const bool underflow = number.exponent < 0;
-    if (parsed.ec != std::errc::result_out_of_range || !underflow) return false;
-    // from_chars drops a result below the normal range; the C library rounds it to a
-    // denormal. A private "C" locale keeps the user's locale out of it.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    result = strtold_l(text.c_str(), nullptr, cLocale);
+    // value = (quotient + remainder / denominator) * 2^-shift
+    const long quotientBits = static_cast<long>(boost::multiprecision::msb(quotient)) + 1;
+    long unit = std::max(quotientBits - kMantissaBits - shift, kLowestUnit);
+    const long dropped = unit + shift;  // at least 2
+    std::uint64_t mantissa = 0;
+    bool half = false;
+    bool belowHalf = remainder != 0;
+    if (dropped <= quotientBits) {
+        mantissa = static_cast<std::uint64_t>(quotient >> dropped);
+        half = boost::multiprecision::bit_test(quotient, static_cast<unsigned>(dropped - 1));
+        belowHalf = belowHalf || static_cast<long>(boost::multiprecision::lsb(quotient)) < dropped - 1;
+    }
+    if (half && (belowHalf || (mantissa & 1) != 0)) {
+        ++mantissa;
+        if (mantissa == 0) {  // carried out of 64 bits
+            mantissa = std::uint64_t{1} << 63;
+            ++unit;
+        }
+    }
+    if (unit > kHighestUnit) return false;
+    result = std::ldexp(static_cast<long double>(mantissa), static_cast<int>(unit));
     return true;
 }
 
@@ -95,41 +135,42 @@ long double ParseNumber(std::string_view text) {
     bool negative = false;
     if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
-    DecimalNumber number;
+    DecimalMantissa number;
     bool hasMantissa = false;
     for (; i < end && IsDigit(text[i]); ++i) {
-        number.AddDigit(text[i]);
+        number.Add(text[i], false);
         hasMantissa = true;
     }
     if (i < end && text[i] == separator) {
         hasMantissa = true;
-        for (++i; i < end && IsDigit(text[i]); ++i) {
-            number.AddDigit(text[i]);
-            --number.exponent;
-        }
+        for (++i; i < end && IsDigit(text[i]); ++i) number.Add(text[i], true);
     }
     if (!hasMantissa) Reject(text);
 
+    long long exponent = 0;
     if (i < end && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         bool negativeExponent = false;
         if (i < end && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-        long long exponent = 0;
         for (; i < end && IsDigit(text[i]); ++i) {
             if (exponent >= kExponentDigitLimit) Reject(text);
             exponent = exponent * 10 + (text[i] - '0');
         }
-        number.exponent += negativeExponent ? -exponent : exponent;
+        if (negativeExponent) exponent = -exponent;
     }
 
     while (i < end && text[i] == ' ') ++i;
     if (i != end) Reject(text);
 
-    number.exponent += number.pendingZeros;
-    Extended magnitude = 0;
-    if (number.mantissa != 0 && !TryExactScale(number, magnitude) &&
-        !ScaleCorrectlyRounded(number, magnitude)) {
-        Reject(text);
+    long double magnitude = 0;
+    if (!number.kept.empty()) {
+        const long long leadingExponent = number.pointShift + exponent - 1;
+        if (leadingExponent > kHighestLeadingExponent) Reject(text);
+        const long long lastExponent = number.pointShift + exponent - static_cast<long long>(number.kept.size());
+        if (leadingExponent >= kLowestLeadingExponent &&
+            !RoundToExtended(number.kept, number.droppedNonZero, lastExponent, magnitude)) {
+            Reject(text);
+        }
     }
     return negative ? -magnitude : magnitude;
 }

@@ -1,5 +1,6 @@
-// ParseNumber: accepts exactly the field grammar, quotes a refused text unchanged, gives finite
-// values, correctly rounded ones for short texts, and ignores the separator where none is written.
+// ParseNumber: accepts exactly the field grammar, quotes a refused text unchanged, gives the
+// correctly rounded value of every text it accepts, and ignores the separator where none is
+// written.
 
 #include <cmath>
 #include <cstdint>
@@ -18,8 +19,6 @@ namespace {
 // What the field grammar says of a text, read independently of the parser.
 struct Form {
     bool matches = false;
-    bool hasExponent = false;
-    std::size_t digits = 0;  // in the mantissa, leading zeros included
     bool zero = true;
     long long decimalExponent = 0;  // of the leading nonzero digit, when not zero
 };
@@ -44,8 +43,7 @@ Form ReadForm(std::string_view text, char separator) {
     if (whole.empty() && !point) return form;
 
     long long exponent = 0;
-    form.hasExponent = takeOne("Ee") != '\0';
-    if (form.hasExponent) {
+    if (takeOne("Ee") != '\0') {
         const bool negative = takeOne("+-") == '-';
         for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
             if (exponent >= 500) return form;  // a digit after the exponent reached 500
@@ -57,7 +55,6 @@ Form ReadForm(std::string_view text, char separator) {
     form.matches = i == text.size();
 
     const std::string digits = std::string(whole) + std::string(fraction);
-    form.digits = digits.size();
     const std::size_t leading = digits.find_first_not_of('0');
     form.zero = leading == std::string::npos;
     if (!form.zero) {
@@ -79,15 +76,18 @@ std::optional<long double> Parse(std::string_view text) {
     }
 }
 
-// The C library reads the text written with a period; its strtold rounds correctly.
+// The C library reads the text written with a period; glibc's strtold rounds every text
+// correctly, to denormals too, and gives an infinity beyond the range.
 long double Reference(std::string_view text, char separator) {
     std::string plain;
     for (const char c : text) {
         if (c != ' ') plain += c == separator ? '.' : c;
     }
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    if (plain.find_first_of("0123456789") == std::string::npos) return 0;  // "," alone
-    return strtold_l(plain.c_str(), nullptr, cLocale);
+    char* end = nullptr;
+    const long double value = strtold_l(plain.c_str(), &end, cLocale);
+    if (end == plain.c_str()) return plain.starts_with('-') ? -0.0L : 0.0L;  // a separator alone, as "-,"
+    return value;
 }
 
 }  // namespace
@@ -112,15 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!value || form.zero || form.decimalExponent <= 4932, "beyond the range is refused", shown);
     Require(!value || !form.zero || *value == 0, "zero digits read as zero", shown);
 
-    if (value && !form.hasExponent && form.digits <= 19) {
-        Require(*value == Reference(text, separator), "up to 19 digits round correctly", shown);
-    }
-    if (value && !form.zero) {
+    if (form.matches) {
         const long double reference = Reference(text, separator);
-        if (std::fabs(reference) >= 1e-4900L && std::fabs(reference) <= 1e4900L) {
-            Require(std::fabs(*value - reference) <= 1e-12L * std::fabs(reference),
-                    "close to the decimal value", shown);
-        }
+        Require(value.has_value() == std::isfinite(reference),
+                "refused exactly when the nearest value lies beyond the extended range", shown);
+        Require(!value || (*value == reference && std::signbit(*value) == std::signbit(reference)),
+                "every text gives its correctly rounded value", shown);
     }
 
     if (text.find_first_of(",.") == std::string_view::npos) {

@@ -3,7 +3,10 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/numeric_fields.h"
 
@@ -144,6 +147,85 @@ TEST_F(ParseNumberTest, UpToNineteenDigitsGiveTheCorrectlyRoundedExtendedValue) 
     EXPECT_EQ(ParseNumber("16,000001"), 16.000001L);
     EXPECT_EQ(ParseNumber("1" + std::string(39, '0')), 1e39L);
     EXPECT_EQ(ParseNumber("0," + std::string(39, '0') + "1"), 1e-40L);
+}
+
+// The exact decimal text of odd * 2^-power, written out in full as "0.000ddd"; odd is given
+// in decimal.
+std::string ExactBinaryFraction(const std::string& odd, int power) {
+    // Base 10^9 digits, least significant first, of odd * 5^power.
+    std::vector<std::uint64_t> limbs;
+    for (std::size_t end = odd.size(); end > 0; end -= std::min<std::size_t>(end, 9)) {
+        const std::size_t start = end - std::min<std::size_t>(end, 9);
+        limbs.push_back(std::stoull(odd.substr(start, end - start)));
+    }
+    for (int done = 0; done < power;) {
+        const int step = std::min(power - done, 13);  // 5^13 < 2^32
+        std::uint64_t factor = 1;
+        for (int i = 0; i < step; ++i) factor *= 5;
+        std::uint64_t carry = 0;
+        for (std::uint64_t& limb : limbs) {
+            const std::uint64_t product = limb * factor + carry;
+            limb = product % 1000000000;
+            carry = product / 1000000000;
+        }
+        for (; carry != 0; carry /= 1000000000) limbs.push_back(carry % 1000000000);
+        done += step;
+    }
+    std::string digits;
+    for (auto limb = limbs.rbegin(); limb != limbs.rend(); ++limb) {
+        const std::string group = std::to_string(*limb);
+        digits += std::string(9 - group.size(), '0') + group;
+    }
+    digits.erase(0, digits.find_first_not_of('0'));
+    return "0." + std::string(static_cast<std::size_t>(power) - digits.size(), '0') + digits;
+}
+
+// The text with its last digit, which must not be 0, made one smaller.
+std::string LastDigitLowered(std::string text) {
+    --text.back();
+    return text;
+}
+
+// Expected values from exact rational arithmetic done apart from the parser, written with their
+// 64-bit mantissa in hexadecimal so that they mean the same wherever long double is wider.
+TEST_F(ParseNumberTest, EveryTextIsCorrectlyRoundedToTheExtendedFormat) {
+    UseSeparator('.');
+    struct Case {
+        std::string text;
+        long double expected;
+    };
+    const Case cases[] = {
+        {"123456789012345678901", 0xd629d3f025e6cd87p+3L},
+        // 2^64 + 1 and 2^64 + 3 lie halfway: ties go to the even mantissa.
+        {"18446744073709551617", 0x8000000000000000p+1L},
+        {"18446744073709551619", 0x8000000000000002p+1L},
+        {"18446744073709551617.0000000000000000000000000000001", 0x8000000000000001p+1L},
+        // 1 + 2^-64, halfway between 1 and the next extended value, then just above and below.
+        {"1.0000000000000000000542101086242752217003726400434970855712890625", 1.0L},
+        {"1.0000000000000000000542101086242752217003726400434970855712890625000000000001",
+         0x8000000000000001p-63L},
+        {"1.0000000000000000000542101086242752217003726400434970855712890624999999", 1.0L},
+        {"1.00000000000000000000000000000000000000001", 1.0L},
+        {"1." + std::string(100000, '0') + "1", 1.0L},
+        {"9999999999." + std::string(100000, '9'), 1e10L},
+        {"6.28", 0xc8f5c28f5c28f5c3p-61L},
+        {"0.1", 0xcccccccccccccccdp-67L},
+        {"1e499", 0xc7c265ea160544acp+1594L},
+        {"1e-4931", 0xbe5b66ecbce0b7b1p-16444L},
+        {"1e4931", 0xac23c22116cbf8a4p+16317L},
+        // Half the smallest denormal is a tie that goes to zero; anything above it does not.
+        {ExactBinaryFraction("1", 16446), 0.0L},
+        {ExactBinaryFraction("1", 16446) + "0001", 0x1p-16445L},
+        // The halfway point with the most significant digits (11515): (2^65 - 1) * 2^-16446,
+        // between the largest mantissa at the lowest exponent and the next power of two. Its
+        // tie goes up to the even mantissa; just below it, down to the odd one.
+        {ExactBinaryFraction("36893488147419103231", 16446), 0x1p-16381L},
+        {LastDigitLowered(ExactBinaryFraction("36893488147419103231", 16446)) + "999999",
+         0xffffffffffffffffp-16445L},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseNumber(c.text), c.expected) << c.text.substr(0, 80);
+    }
 }
 
 TEST_F(ParseNumberTest, LongTextsOfModerateValueParse) {
