@@ -1,0 +1,301 @@
+#include "win32/main_window.h"
+
+#include <cwchar>
+
+#include <commctrl.h>
+
+#include "win32/dpi.h"
+#include "win32/exit_event.h"
+#include "win32/glyph_button.h"
+#include "win32/key_filter.h"
+#include "win32/message_boxes.h"
+#include "win32/regional_separator.h"
+#include "win32/resources/resource_ids.h"
+#include "win32/tool_tips.h"
+#include "win32/wide_text.h"
+
+namespace tubepi::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TForm1";
+
+struct ClickHandler {
+    const char* button;
+    void (*handler)(FormView&);
+};
+
+constexpr ClickHandler kClickHandlers[] = {
+    {"BitBtn1", BitBnt1Click}, {"BitBtn2", BitBnt2Click}, {"BitBtn3", BitBnt3Click},
+    {"BitBtn4", BitBnt4Click}, {"BitBtn5", BitBnt5Click},
+};
+
+HICON LoadIconOfSize(int size) {
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TUBEPI),
+                                         IMAGE_ICON, size, size, LR_SHARED));
+}
+
+void RegisterWindowClass() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), kClassName, &windowClass)) return;
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = LoadIconOfSize(GetSystemMetrics(SM_CXICON));
+    windowClass.hIconSm = LoadIconOfSize(GetSystemMetrics(SM_CXSMICON));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kClassName;
+    RegisterClassExW(&windowClass);
+}
+
+SIZE ClientSize(UINT dpi) { return {Scaled(kClientSize.width, dpi), Scaled(kClientSize.height, dpi)}; }
+
+}  // namespace
+
+TForm1::TForm1(Role role) : role_(role) {
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&classes);
+    RegisterWindowClass();
+    const std::wstring caption = Widen(WindowCaption());
+    // The window procedure is set once the window knows its form, so no message finds it half made.
+    window_ = CreateWindowExW(0, kClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm1::WindowProc));
+    Build();
+}
+
+TForm1::~TForm1() {
+    if (window_ != nullptr) DestroyWindow(window_);
+}
+
+void TForm1::Build() {
+    controls_ = CreateControls(window_);
+    for (const auto& [control, window] : controls_) {
+        if (FiltersKeys(control->name)) FilterTypedKeys(window);
+    }
+    WatchExit(ChildWindow("Edit2"));
+    AddToolTips(window_, controls_);
+    SendMessageW(ChildWindow("RadioButton1"), BM_SETCHECK, BST_CHECKED, 0);
+    KeepCheckedRadioButtonTabStop();
+    ApplyDpi(WindowDpi(window_));
+}
+
+void TForm1::ApplyDpi(UINT dpi) {
+    dpi_ = dpi;
+    pictures_.clear();
+    // The controls let go of the old fonts before they are deleted.
+    auto fonts = std::make_unique<FontSet>(dpi);
+    LayOut(controls_, *fonts, dpi);
+    fonts_ = std::move(fonts);
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void TForm1::Show(int showCommand) {
+    const SIZE frame = FrameSizeNow();
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - frame.cx) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - frame.cy) / 2;
+    SetWindowPos(window_, nullptr, left, top, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    focusToRestore_ = ChildWindow(TabOrder().front());
+    ShowWindow(window_, showCommand);
+    SetFocus(focusToRestore_);
+    UpdateWindow(window_);
+}
+
+HWND TForm1::ChildWindow(std::string_view name) const {
+    for (const auto& [control, window] : controls_) {
+        if (control->name == name) return window;
+    }
+    return nullptr;
+}
+
+const tubepi::Control* TForm1::ControlOf(HWND window) const {
+    for (const auto& [control, child] : controls_) {
+        if (child == window) return control;
+    }
+    return nullptr;
+}
+
+const LoadedPicture& TForm1::PictureOf(Picture picture) {
+    std::unique_ptr<LoadedPicture>& loaded = pictures_[picture];
+    if (!loaded) loaded = std::make_unique<LoadedPicture>(picture, dpi_);
+    return *loaded;
+}
+
+SIZE TForm1::FrameSizeNow() const { return FrameSize(ClientSize(dpi_), window_, dpi_); }
+
+std::string TForm1::Text(std::string_view field) const {
+    HWND window = ChildWindow(field);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return Narrow(text);
+}
+
+void TForm1::SetText(std::string_view field, std::string_view text) {
+    SetWindowTextW(ChildWindow(field), Widen(text).c_str());
+}
+
+bool TForm1::IsChecked(std::string_view radioButton) const {
+    return SendMessageW(ChildWindow(radioButton), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TForm1::ShowNotice(std::string_view text) { ShowNoticeBox(window_, text); }
+
+void TForm1::ShowError(std::string_view textWithFinalPeriod) {
+    ShowErrorBox(window_, textWithFinalPeriod);
+}
+
+void TForm1::Close() { SendMessageW(window_, WM_CLOSE, 0, 0); }
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    return form->Handle(message, wParam, lParam);
+}
+
+LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            OnCommand(wParam, lParam);
+            return 0;
+        case kControlExited:
+            if (ChildWindow("Edit2") == GetDlgItem(window_, static_cast<int>(wParam))) {
+                Edit2OnExit(*this);
+            }
+            return 0;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+            if (const tubepi::Control* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
+                return reinterpret_cast<LRESULT>(PaintColours(reinterpret_cast<HDC>(wParam), *control));
+            }
+            break;
+        case WM_DRAWITEM:
+            OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_PAINT:
+            OnPaint();
+            return 0;
+        case DM_GETDEFID:
+            return DefaultButton();
+        case WM_ACTIVATE:
+            OnActivate(wParam);
+            return 0;
+        case WM_GETMINMAXINFO: {
+            auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
+            const SIZE frame = FrameSizeNow();
+            limits.ptMinTrackSize = limits.ptMaxTrackSize = limits.ptMaxSize = {frame.cx, frame.cy};
+            return 0;
+        }
+        case WM_SIZE:
+            OnSize(wParam);
+            return 0;
+        case WM_DPICHANGED: {
+            ApplyDpi(HIWORD(wParam));
+            const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+            const SIZE frame = FrameSizeNow();
+            SetWindowPos(window_, nullptr, suggested.left, suggested.top, frame.cx, frame.cy,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
+        case WM_SETTINGCHANGE:
+            if (lParam != 0 && std::wcscmp(reinterpret_cast<const wchar_t*>(lParam), L"intl") == 0) {
+                ReadRegionalDecimalSeparator();
+            }
+            break;
+        case WM_DESTROY:
+            if (role_ == Role::MainWindow) PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+            window_ = nullptr;
+            controls_.clear();
+            return 0;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void TForm1::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (HIWORD(wParam) != BN_CLICKED) return;
+    const tubepi::Control* control = ControlOf(reinterpret_cast<HWND>(lParam));
+    if (control == nullptr) return;
+    if (control->kind == ControlKind::RadioButton) {
+        KeepCheckedRadioButtonTabStop();
+        return;
+    }
+    for (const ClickHandler& click : kClickHandlers) {
+        if (control->name == click.button) click.handler(*this);
+    }
+}
+
+void TForm1::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    const tubepi::Control* control = ControlOf(item.hwndItem);
+    if (control == nullptr) return;
+    if (control->kind == ControlKind::Button) {
+        DrawGlyphButton(item, PictureOf(control->picture), Widen(control->text),
+                        fonts_->Font(control->font), TextColour(*control), dpi_);
+    } else if (control->kind == ControlKind::PictureBox) {
+        // The picture from the top-left corner; the box clips what does not fit.
+        FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+        DrawPicture(item.hDC, PictureOf(control->picture), {0, 0}, dpi_);
+    }
+}
+
+void TForm1::OnPaint() {
+    PAINTSTRUCT paint;
+    HDC context = BeginPaint(window_, &paint);
+    for (const tubepi::Control& control : Controls()) {
+        if (control.kind != ControlKind::Frame) continue;
+        RECT frame = ScaledBox(control.box, dpi_);
+        DrawEdge(context, &frame, BDR_SUNKENOUTER, BF_RECT);
+    }
+    EndPaint(window_, &paint);
+}
+
+void TForm1::OnActivate(WPARAM wParam) {
+    // The focus leaves with the window and comes back to the same control, as in a dialog.
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (IsChild(window_, focus)) focusToRestore_ = focus;
+    } else if (HIWORD(wParam) == 0 && focusToRestore_ != nullptr) {
+        SetFocus(focusToRestore_);
+    }
+}
+
+void TForm1::OnSize(WPARAM wParam) {
+    // The size is fixed: a maximised window is restored, any other size put back.
+    if (wParam == SIZE_MAXIMIZED) {
+        ShowWindow(window_, SW_RESTORE);
+        return;
+    }
+    if (wParam != SIZE_RESTORED) return;
+    RECT client;
+    GetClientRect(window_, &client);
+    const SIZE wanted = ClientSize(dpi_);
+    if (client.right != wanted.cx || client.bottom != wanted.cy) {
+        const SIZE frame = FrameSizeNow();
+        SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+LRESULT TForm1::DefaultButton() const {
+    // Enter presses the focused button; elsewhere it presses nothing.
+    HWND focus = GetFocus();
+    const tubepi::Control* control = ControlOf(focus);
+    if (control == nullptr || control->kind != ControlKind::Button) return 0;
+    return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+}
+
+void TForm1::KeepCheckedRadioButtonTabStop() {
+    // Tab reaches the radio group at its checked button only.
+    for (const auto& [control, window] : controls_) {
+        if (control->kind != ControlKind::RadioButton) continue;
+        LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_TABSTOP);
+        if (SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED) style |= WS_TABSTOP;
+        SetWindowLongPtrW(window, GWL_STYLE, style);
+    }
+}
+
+}  // namespace tubepi::win32

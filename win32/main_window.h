@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <windows.h>
+
+#include "win32/control_creation.h"
+#include "win32/fonts_and_colours.h"
+#include "win32/pictures.h"
+#include "window/form_behaviour.h"
+
+namespace tubepi::win32 {
+
+// The program's one window. It builds its controls from the control table and routes their
+// events to the window's behaviour; the fields are all the state there is.
+class TForm1 final : public FormView {
+public:
+    enum class Role { MainWindow, Embedded };
+
+    // A main window ends the message loop when it is destroyed.
+    explicit TForm1(Role role = Role::MainWindow);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // Shows the window centred on the primary screen with the focus on the first control.
+    void Show(int showCommand = SW_SHOWNORMAL);
+
+    HWND Window() const { return window_; }
+    // Nullptr for a name without a window, such as a frame's.
+    HWND ChildWindow(std::string_view name) const;
+
+    std::string Text(std::string_view field) const override;
+    void SetText(std::string_view field, std::string_view text) override;
+    bool IsChecked(std::string_view radioButton) const override;
+    void ShowNotice(std::string_view text) override;
+    void ShowError(std::string_view textWithFinalPeriod) override;
+    void Close() override;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void Build();
+    void ApplyDpi(UINT dpi);
+    SIZE FrameSizeNow() const;
+    const tubepi::Control* ControlOf(HWND window) const;
+    const LoadedPicture& PictureOf(Picture picture);
+
+    void OnCommand(WPARAM wParam, LPARAM lParam);
+    void OnDrawItem(const DRAWITEMSTRUCT& item);
+    void OnPaint();
+    void OnActivate(WPARAM wParam);
+    void OnSize(WPARAM wParam);
+    LRESULT DefaultButton() const;
+    void KeepCheckedRadioButtonTabStop();
+
+    Role role_;
+    HWND window_ = nullptr;
+    UINT dpi_ = 96;
+    std::unique_ptr<FontSet> fonts_;
+    std::map<Picture, std::unique_ptr<LoadedPicture>> pictures_;
+    std::vector<ControlWindow> controls_;
+    HWND focusToRestore_ = nullptr;
+};
+
+}  // namespace tubepi::win32

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include <windows.h>
+
+namespace tubepi::win32 {
+
+// Both boxes are modal to `owner`, captioned with the application's title, and their text is
+// shortened to what fits on the owner's screen.
+void ShowNoticeBox(HWND owner, std::string_view text);
+void ShowErrorBox(HWND owner, std::string_view text);
+
+}  // namespace tubepi::win32

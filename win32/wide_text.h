@@ -1,0 +1,13 @@
+#pragma once
+
+// The window's texts are UTF-8; Win32 speaks UTF-16. Each text is converted once, at the border.
+
+#include <string>
+#include <string_view>
+
+namespace tubepi::win32 {
+
+std::wstring Widen(std::string_view utf8);
+std::string Narrow(std::wstring_view utf16);
+
+}  // namespace tubepi::win32
