@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Cross-builds tubepi for Windows and tests it under Wine on a virtual display: every test of the
+# build, then the installer. Quiet on success.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+log=$(mktemp)
+scratch=$(mktemp -d)
+xvfb=
+cleanup() {
+    WINEPREFIX=$scratch/prefix /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+    rm -rf "$scratch" "$log"
+}
+trap cleanup EXIT
+
+# Runs a command with its output kept back, shown only when it fails.
+quiet() {
+    if ! "$@" >"$log" 2>&1; then
+        cat "$log" >&2
+        echo "test-windows: failed: $*" >&2
+        exit 1
+    fi
+}
+
+quiet cmake --preset windows
+quiet cmake --build --preset windows -j2 --target all installer portable_zip
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$scratch/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [[ -s $scratch/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$scratch/display")
+
+# One prefix for the whole run, made once: a first start of Wine takes a while.
+export WINEPREFIX=$scratch/prefix
+quiet cmake/wine-run.sh wineboot --init
+quiet ctest --test-dir build-windows --output-on-failure --timeout 600
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+quiet bash tests/windows/installer_test.sh "build-windows/tubepi-$version-setup.exe" "$version"
