@@ -292,11 +292,18 @@ TEST_F(FormatGeneralTest, OnlyTheFirstDroppedDigitDecides) {
     EXPECT_EQ(FormatGeneral(1.99999999999999999994L, 15), "2");  // rounds up at 18 digits first
 }
 
+// A Russian locale, whose decimal separator is the comma, by the name the C library knows.
+#ifdef _WIN32
+constexpr const char* kRussianLocale = "Russian_Russia.1251";
+#else
+constexpr const char* kRussianLocale = "ru_RU.UTF-8";
+#endif
+
 // The C library's locale must not leak into the conversions.
 TEST_F(FormatGeneralTest, IndependentOfTheCLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr) {
-        GTEST_SKIP() << "locale ru_RU.UTF-8 is not installed; run scripts/install-deps.sh";
+    if (std::setlocale(LC_ALL, kRussianLocale) == nullptr) {
+        GTEST_SKIP() << "locale " << kRussianLocale << " is not installed; run scripts/install-deps.sh";
     }
     for (char separator : {',', '.'}) {
         UseSeparator(separator);
