@@ -12,7 +12,10 @@ for file in bin/tubepi \
             share/metainfo/org.tubepi.Tubepi.metainfo.xml \
             share/icons/hicolor/32x32/apps/tubepi.png \
             share/icons/hicolor/64x64/apps/tubepi.png \
-            share/icons/hicolor/scalable/apps/tubepi.svg; do
+            share/icons/hicolor/scalable/apps/tubepi.svg \
+            share/man/man1/tubepi.1.gz \
+            share/doc/tubepi/copyright \
+            share/doc/tubepi/changelog.gz; do
   [ -s "$stage/usr/$file" ] || { echo "missing: $file"; exit 1; }
 done
 file "$stage/usr/share/icons/hicolor/32x32/apps/tubepi.png" | grep -q '32 x 32'
