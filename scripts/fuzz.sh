@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the core's libFuzzer targets with clang and runs each for a bounded time, one after
-# another. Fails if any target finds a crash or a broken property; its reproducer is kept in
-# <build dir>/fuzz-artifacts.
+# another. Each run's own output goes to <build dir>/fuzz-logs/<target>.log and the test output
+# gets one line per target; a failing target also shows the end of its log. Fails if any target
+# finds a crash or a broken property; its reproducer is kept in <build dir>/fuzz-artifacts.
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [build dir, default build-fuzz]
 # Needs the Debian packages clang and libclang-rt-14-dev (and cmake, make, libgtest-dev).
 set -euo pipefail
@@ -11,16 +12,26 @@ seconds="${1:-60}"
 build="${2:-build-fuzz}"
 entries=(parse_number format_general filter_numeric_key pi_network coil_turns)
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTUBEPI_BUILD_UI=OFF -DTUBEPI_BUILD_FUZZERS=ON
-cmake --build "$build" -j2 --target "${entries[@]/%/_fuzzer}"
+logs="$build/fuzz-logs"
+artifacts="$build/fuzz-artifacts"
+mkdir -p "$build"
+rm -rf "$logs" "$artifacts"
+mkdir -p "$logs" "$artifacts"
+
+# The build's progress goes to a log too; its warnings and errors still reach the test output.
+# The release hardening stays off: fortified C library calls would bypass the sanitizers' checks.
+if ! { CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+         -DTUBEPI_BUILD_UI=OFF -DTUBEPI_BUILD_FUZZERS=ON -DTUBEPI_HARDENING=OFF &&
+       cmake --build "$build" -j2 --target "${entries[@]/%/_fuzzer}"; } >"$logs/build.log" 2>&1; then
+  tail -n 40 "$logs/build.log"
+  echo "fuzz targets failed to build (log: $logs/build.log)" >&2
+  exit 1
+fi
+grep -i 'warning' "$logs/build.log" || true
 
 # The fuzzers add what they find to a scratch copy of the seeds, never to the repository.
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-artifacts="$build/fuzz-artifacts"
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
 
 failed=()
 for entry in "${entries[@]}"; do
@@ -30,11 +41,21 @@ for entry in "${entries[@]}"; do
     *) options=(-max_len=100000 -dict=fuzz/numbers.dict) ;;  # room for 30 000-character texts
   esac
   cp -r "fuzz/corpus/$entry" "$scratch/$entry"
-  echo "== $entry: ${seconds}s"
-  if ! "$build/fuzz/${entry}_fuzzer" "$scratch/$entry" "${options[@]}" \
+  log="$logs/$entry.log"
+  start=$SECONDS
+  if "$build/fuzz/${entry}_fuzzer" "$scratch/$entry" "${options[@]}" \
       -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-      -artifact_prefix="$artifacts/${entry}-"; then
+      -artifact_prefix="$artifacts/${entry}-" >"$log" 2>&1; then
+    result=ok
+  else
+    result=FAILED
     failed+=("$entry")
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  printf 'fuzz %-20s %10s runs in %3d s  %s\n' "$entry" "${runs:-?}" $((SECONDS - start)) "$result"
+  if [ "$result" = FAILED ]; then
+    tail -n 60 "$log"
+    echo "(whole log: $log)"
   fi
 done
 
