@@ -5,9 +5,9 @@ namespace tubepi {
 float ReadInputField(std::string_view text, const char* field, CalculationOutcome& outcome) {
     if (text.empty()) {
         outcome.writes.push_back({field, FormatGeneral(0, kInputPrecision)});
-        return Store(ParseNumber(outcome.writes.back().text));
+        return Store(Extended(ParseNumber(outcome.writes.back().text)));
     }
-    return Store(ParseNumber(text));
+    return Store(Extended(ParseNumber(text)));
 }
 
 void Refuse(CalculationOutcome& outcome, const char* notice) {

@@ -4,18 +4,24 @@
 
 namespace tubepi {
 
+#ifdef TUBEPI_ARITHMETIC_MPFR
+inline namespace mpfr {
+#else
+inline namespace native {
+#endif
+
 namespace {
 
-Extended Checked(Extended value) {
-    if (std::isnan(value)) throw FloatingPointError(kInvalidOperationText);
-    if (std::isinf(value)) throw FloatingPointError(kOverflowText);
+Extended Checked(const Extended& value) {
+    if (IsNaN(value)) throw FloatingPointError(kInvalidOperationText);
+    if (IsInfinite(value)) throw FloatingPointError(kOverflowText);
     return value;
 }
 
 }  // namespace
 
 float Store(Extended value) {
-    const float stored = static_cast<float>(Checked(value));
+    const float stored = RoundToFloat(Checked(value));
     if (std::isinf(stored)) throw FloatingPointError(kOverflowText);
     return stored;
 }
@@ -32,7 +38,8 @@ Extended Divide(Extended dividend, Extended divisor) {
 Extended SquareRoot(Extended value) {
     Checked(value);
     if (value < 0) throw FloatingPointError(kInvalidOperationText);
-    return std::sqrt(value);
+    return Sqrt(value);
 }
 
+}  // namespace native or mpfr
 }  // namespace tubepi

@@ -28,8 +28,9 @@ constexpr float kMaximumLoad = 7200.0f;
 constexpr float kAntennaResistance = 50.0f;
 constexpr float kPicofaradsPerFarad = 1000000.0f;  // with f in MHz
 constexpr float kOne = 1.0f;
-// 6.28 rather than 2 pi: every band value of the table is made with it.
-constexpr Extended kAngularFactor = 6.28L;
+// 6.28 rather than 2 pi: every band value of the table is made with it. Written as 6.28
+// rounded to a 64-bit mantissa, so that a wider long double cannot round it another way.
+const Extended kAngularFactor{0xc8f5c28f5c28f5c3p-61L};
 
 struct ClassConstants {
     float loadFactor;  // K
@@ -88,7 +89,7 @@ void DesignNetwork(CalculationOutcome& outcome, std::string_view voltageText,
     if (ia == 0) return Refuse(outcome, kZeroNotice);
 
     if (qText.empty()) return Refuse(outcome, kQMissingNotice);
-    const float q = Store(ParseNumber(qText));
+    const float q = Store(Extended(ParseNumber(qText)));
     if (q < kMinimumQ || q > kMaximumQ) return Refuse(outcome, kQRangeNotice);
 
     const ClassConstants constants = ConstantsOf(tubeClass);

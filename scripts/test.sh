@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the build dependencies, builds tubepi and runs every test: a short pass of each fuzz
-# target, every test under AddressSanitizer and UndefinedBehaviorSanitizer, the window's tests
-# under Valgrind, and last every test of the build as released.
+# Installs the build dependencies, builds tubepi and runs every test: the core's tests over the
+# MPFR arithmetic too, a short pass of each fuzz target, every test under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the window's tests under Valgrind, and last every test of the
+# build as released.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +11,7 @@ bash scripts/install-deps.sh test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$(nproc)"
 
+bash scripts/test-mpfr.sh
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-15}"
 bash scripts/sanitize.sh
 bash scripts/memcheck.sh build

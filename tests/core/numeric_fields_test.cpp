@@ -76,8 +76,8 @@ TEST_F(ParseNumberTest, AcceptsTheGrammarWithTheCommaSeparator) {
     const Case cases[] = {
         {"5,", 5},        {",5", 0.5L},         {",", 0},          {" 5 ", 5},
         {"1e3", 1000},    {"5E", 5},            {"5E+", 5},        {"5e-", 5},
-        {"+2,5", 2.5L},   {"-2,5", -2.5L},      {"  -,25E1  ", -2.5L}, {"0,1", 0.1L},
-        {"2000", 2000},   {"12,5", 12.5L},      {",E5", 0},        {"1E-2", 0.01L},
+        {"+2,5", 2.5L},   {"-2,5", -2.5L},      {"  -,25E1  ", -2.5L}, {"0,1", 0xcccccccccccccccdp-67L},
+        {"2000", 2000},   {"12,5", 12.5L},      {",E5", 0},        {"1E-2", 0xa3d70a3d70a3d70ap-70L},
         {"0001,2500", 1.25L}, {"1e0000000000000000000003", 1000},
     };
     for (const Case& c : cases) {
@@ -115,11 +115,11 @@ TEST_F(ParseNumberTest, OnlyTheCurrentSeparatorIsRecognised) {
 }
 
 TEST_F(ParseNumberTest, ExponentReadingStopsAtFiveHundred) {
-    EXPECT_EQ(ParseNumber("1e499"), 1e499L);
-    EXPECT_EQ(ParseNumber("1e500"), 1e500L);
-    EXPECT_EQ(ParseNumber("1e0499"), 1e499L);
-    EXPECT_EQ(ParseNumber("1e-4931"), 1e-4931L);
-    EXPECT_EQ(ParseNumber("1e4931"), 1e4931L);
+    EXPECT_EQ(ParseNumber("1e499"), 0xc7c265ea160544acp+1594L);
+    EXPECT_EQ(ParseNumber("1e500"), 0xf9b2ff649b8695d7p+1597L);
+    EXPECT_EQ(ParseNumber("1e0499"), 0xc7c265ea160544acp+1594L);
+    EXPECT_EQ(ParseNumber("1e-4931"), 0xbe5b66ecbce0b7b1p-16444L);
+    EXPECT_EQ(ParseNumber("1e4931"), 0xac23c22116cbf8a4p+16317L);
     EXPECT_THROW(ParseNumber("1e4999"), ConversionError);  // beyond the extended range
     EXPECT_THROW(ParseNumber("1e5000"), ConversionError);  // a digit after reaching 500
     EXPECT_THROW(ParseNumber("1e50000"), ConversionError);
@@ -127,26 +127,26 @@ TEST_F(ParseNumberTest, ExponentReadingStopsAtFiveHundred) {
 }
 
 TEST_F(ParseNumberTest, ExtendedRangeLimits) {
-    EXPECT_EQ(ParseNumber("1.189731495357231765e4932"), std::numeric_limits<long double>::max());
+    EXPECT_EQ(ParseNumber("1.189731495357231765e4932"), 0xffffffffffffffffp+16320L);  // the largest
     EXPECT_THROW(ParseNumber("1.2e4932"), ConversionError);
-    EXPECT_EQ(ParseNumber("1e39"), 1e39L);  // the overflow comes only when stored as a float
-    EXPECT_EQ(ParseNumber("3.64519953188247460253e-4951"), std::numeric_limits<long double>::denorm_min());
+    EXPECT_EQ(ParseNumber("1e39"), 0xbc143fa4e250eb31p+66L);  // the overflow comes only when stored as a float
+    EXPECT_EQ(ParseNumber("3.64519953188247460253e-4951"), 0x1p-16445L);  // the smallest denormal
 }
 
 TEST_F(ParseNumberTest, UpToNineteenDigitsGiveTheCorrectlyRoundedExtendedValue) {
     UseSeparator(',');
-    // The compiler rounds these literals correctly; the parser must agree to the last bit.
+    // Worked out apart from the parser in exact rational arithmetic, to the last bit.
     EXPECT_EQ(ParseNumber("9999999999999999999"), 9999999999999999999.0L);
     EXPECT_EQ(ParseNumber("1234567890123456789"), 1234567890123456789.0L);
-    EXPECT_EQ(ParseNumber("0,1234567890123456789"), 0.1234567890123456789L);
-    EXPECT_EQ(ParseNumber("123456789,0123456789"), 123456789.0123456789L);
-    EXPECT_EQ(ParseNumber("-4,940656458412465441e-324"), -4.940656458412465441e-324L);
-    EXPECT_EQ(ParseNumber("1234567890123456789e400"), 1234567890123456789e400L);
-    EXPECT_EQ(ParseNumber("1234567890123456789000"), 1234567890123456789000.0L);
-    EXPECT_EQ(ParseNumber("0,3"), 0.3L);
-    EXPECT_EQ(ParseNumber("16,000001"), 16.000001L);
-    EXPECT_EQ(ParseNumber("1" + std::string(39, '0')), 1e39L);
-    EXPECT_EQ(ParseNumber("0," + std::string(39, '0') + "1"), 1e-40L);
+    EXPECT_EQ(ParseNumber("0,1234567890123456789"), 0xfcd6e9ba37b2f8e2p-67L);
+    EXPECT_EQ(ParseNumber("123456789,0123456789"), 0xeb79a2a06522c3e4p-37L);
+    EXPECT_EQ(ParseNumber("-4,940656458412465441e-324"), -0xfffffffffffffffdp-1138L);
+    EXPECT_EQ(ParseNumber("1234567890123456789e400"), 0xe9eec68d65503e02p+1325L);
+    EXPECT_EQ(ParseNumber("1234567890123456789000"), 0x85da247617b04074p+7L);
+    EXPECT_EQ(ParseNumber("0,3"), 0x999999999999999ap-65L);
+    EXPECT_EQ(ParseNumber("16,000001"), 0x8000008637bd05afp-59L);
+    EXPECT_EQ(ParseNumber("1" + std::string(39, '0')), 0xbc143fa4e250eb31p+66L);
+    EXPECT_EQ(ParseNumber("0," + std::string(39, '0') + "1"), 0x8b61313bbabce2c6p-196L);
 }
 
 // The exact decimal text of odd * 2^-power, written out in full as "0.000ddd"; odd is given
@@ -312,8 +312,8 @@ TEST_F(FormatGeneralTest, IndependentOfTheCLocale) {
         EXPECT_EQ(FormatGeneral(0.00001f, 5), "1E-5");
         EXPECT_EQ(FormatGeneral(123456, 5), "1" + sep + "2346E5");
         EXPECT_EQ(ParseNumber("12" + sep + "5"), 12.5L);
-        EXPECT_EQ(ParseNumber("0" + sep + "1234567890123456789e-3"), 0.1234567890123456789e-3L);
-        EXPECT_EQ(ParseNumber("1e-4940"), 1e-4940L);
+        EXPECT_EQ(ParseNumber("0" + sep + "1234567890123456789e-3"), 0x81742df0c05ba23ep-76L);
+        EXPECT_EQ(ParseNumber("1e-4940"), 0x663278e62p-16445L);
         EXPECT_THROW(ParseNumber(separator == ',' ? "1.5" : "1,5"), ConversionError);
     }
     std::setlocale(LC_ALL, previous.c_str());
