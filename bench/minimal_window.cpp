@@ -1,4 +1,4 @@
-// The start-up baseline for tubepi: a bare window of the same size, with a title.
+// The floor of tubepi's start-up: a bare window of the same size, which draws no text.
 
 #include <QApplication>
 #include <QWidget>

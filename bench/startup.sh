@@ -1,31 +1,30 @@
 #!/usr/bin/env bash
 # Times tubepi from its start to its window mapped, and measures its peak memory up to then,
-# against an empty Qt window of the same size, on a private Xvfb display.
+# against two windows of the same size on a private Xvfb display: label_window, with one
+# Russian label, starts fontconfig and loads a font as any window that draws text must, and is
+# the fair baseline; minimal_window, a bare window, is the floor.
 #
-# Usage: bench/startup.sh BUILD_DIR          (BUILD_DIR/ui/tubepi against BUILD_DIR/bench/minimal_window)
-#        bench/startup.sh PROGRAM BASELINE   (window_mapped is taken from beside BASELINE)
+# Usage: bench/startup.sh BUILD_DIR [PROGRAM]
+#   The baselines and window_mapped come from BUILD_DIR/bench; PROGRAM defaults to
+#   BUILD_DIR/ui/tubepi.
 # Environment: RUNS (timed runs per program, default 30), MEMORY_RUNS (default 5),
 # PROGRAM_TITLE (a part of the program's window title, default "П-ФИЛЬТРА").
 # Needs: Xvfb (xvfb), hyperfine, /usr/bin/time (time).
 set -euo pipefail
 
-if [ $# -eq 1 ]; then
-  program=$1/ui/tubepi
-  baseline=$1/bench/minimal_window
-elif [ $# -eq 2 ]; then
-  program=$1
-  baseline=$2
-else
-  echo "usage: $0 BUILD_DIR | $0 PROGRAM BASELINE" >&2
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+  echo "usage: $0 BUILD_DIR [PROGRAM]" >&2
   exit 2
 fi
-waiter=$(dirname "$baseline")/window_mapped
+program=${2:-$1/ui/tubepi}
+label_baseline=$1/bench/label_window
+bare_baseline=$1/bench/minimal_window
+waiter=$1/bench/window_mapped
 program_title=${PROGRAM_TITLE:-П-ФИЛЬТРА}
-baseline_title=minimal_window
 runs=${RUNS:-30}
 memory_runs=${MEMORY_RUNS:-5}
 
-for binary in "$program" "$baseline" "$waiter"; do
+for binary in "$program" "$label_baseline" "$bare_baseline" "$waiter"; do
   if [ ! -x "$binary" ]; then
     echo "startup.sh: $binary is missing; build it first" >&2
     exit 1
@@ -66,7 +65,8 @@ echo "Start-up to the window mapped, on display $DISPLAY:"
 hyperfine --shell=none --warmup 3 --runs "$runs" --prepare "$pause" \
   --export-csv "$scratch/startup.csv" \
   --command-name tubepi "'$waiter' '$program_title' '$program'" \
-  --command-name minimal_window "'$waiter' '$baseline_title' '$baseline'"
+  --command-name label_window "'$waiter' label_window '$label_baseline'" \
+  --command-name minimal_window "'$waiter' minimal_window '$bare_baseline'"
 
 # The peak resident set of the program, which the waiter outgrows by far, up to its window
 # being mapped (kB); the median of the runs.
@@ -79,20 +79,27 @@ peak_memory() {
   done | sort -n | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'
 }
 program_memory=$(peak_memory "$program_title" "$program")
-baseline_memory=$(peak_memory "$baseline_title" "$baseline")
+label_memory=$(peak_memory label_window "$label_baseline")
+bare_memory=$(peak_memory minimal_window "$bare_baseline")
 
 echo
 # Wall time is what a user waits; medians keep a stray slow run on a busy machine from
-# deciding the ratio, and the processor time (user + system) is steadier still.
-awk -F, -v program_memory="$program_memory" -v baseline_memory="$baseline_memory" '
+# deciding the ratio, and the processor time (user + system) is steadier still. Rows 2, 3, 4
+# of the CSV are tubepi, label_window and minimal_window.
+awk -F, -v memory="$program_memory $label_memory $bare_memory" '
   NR > 1 { median[NR] = $4 * 1000; mean[NR] = $2 * 1000; sd[NR] = $3 * 1000; cpu[NR] = ($5 + $6) * 1000 }
   END {
-    printf "start-up     tubepi %.1f ms   minimal_window %.1f ms   ratio %.2f (goal <= 1.25; medians)\n",
-      median[2], median[3], median[2] / median[3]
-    printf "  mean       tubepi %.1f ± %.1f ms   minimal_window %.1f ± %.1f ms\n",
-      mean[2], sd[2], mean[3], sd[3]
-    printf "  cpu time   tubepi %.1f ms   minimal_window %.1f ms   ratio %.2f\n",
-      cpu[2], cpu[3], cpu[2] / cpu[3]
-    printf "peak memory  tubepi %d kB   minimal_window %d kB   ratio %.2f (goal <= 1.25)\n",
-      program_memory, baseline_memory, program_memory / baseline_memory
+    split(memory, rss, " ")
+    printf "%-12s %-22s %-22s %-22s %s\n", "", "tubepi", "label_window", "minimal_window", "ratio to label, to bare"
+    printf "%-12s %-22s %-22s %-22s %.2f, %.2f (goal to label <= 1.25)\n", "start-up",
+      sprintf("%.1f ms", median[2]), sprintf("%.1f ms", median[3]), sprintf("%.1f ms", median[4]),
+      median[2] / median[3], median[2] / median[4]
+    printf "%-12s %-22s %-22s %-22s\n", "  mean",
+      sprintf("%.1f +- %.1f ms", mean[2], sd[2]), sprintf("%.1f +- %.1f ms", mean[3], sd[3]),
+      sprintf("%.1f +- %.1f ms", mean[4], sd[4])
+    printf "%-12s %-22s %-22s %-22s %.2f, %.2f\n", "  cpu time",
+      sprintf("%.1f ms", cpu[2]), sprintf("%.1f ms", cpu[3]), sprintf("%.1f ms", cpu[4]),
+      cpu[2] / cpu[3], cpu[2] / cpu[4]
+    printf "%-12s %-22s %-22s %-22s %.2f, %.2f (goal to label <= 1.25)\n", "peak memory",
+      rss[1] " kB", rss[2] " kB", rss[3] " kB", rss[1] / rss[2], rss[1] / rss[3]
   }' "$scratch/startup.csv"
