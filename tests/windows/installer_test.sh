@@ -47,29 +47,29 @@ iconv -f UTF-16LE -t UTF-8 "$shortcut" 2>/dev/null | tr -d '\0' | grep -qF 'tube
 [[ $(registry_value UninstallString) == "\"$windows_target\\uninstall.exe\"" ]] ||
     fail "Add/Remove Programs entry does not lead to the uninstaller: $(registry_value UninstallString)"
 
-# The installed program starts with its window, titled after its file name, and closes on Alt+F4.
+# The installed program starts with its window and closes on Alt+F4. Wine names a program's
+# X windows after its file.
 "$run" "$target/tubepi.exe" >/dev/null 2>&1 &
 program=$!
+stop_program() {
+    "$wineserver" -k 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+}
 window=
 for _ in $(seq 60); do
-    window=$(xdotool search --name '^tubepi$' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
+    window=$(xdotool search --onlyvisible --classname '^tubepi\.exe$' 2>/dev/null | head -n 1) &&
+        [[ -n $window ]] && break
     kill -0 "$program" 2>/dev/null || fail "the installed program ended before showing its window"
     sleep 0.5
 done
-if [[ -z $window ]]; then
-    kill "$program" 2>/dev/null || true
-    fail "the installed program showed no window titled tubepi"
-fi
+[[ -n $window ]] || { stop_program; fail "the installed program showed no window"; }
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+F4
 for _ in $(seq 40); do
     kill -0 "$program" 2>/dev/null || break
     sleep 0.5
 done
-if kill -0 "$program" 2>/dev/null; then
-    kill "$program" 2>/dev/null || true
-    fail "the installed program did not close on Alt+F4"
-fi
+kill -0 "$program" 2>/dev/null && { stop_program; fail "the installed program did not close on Alt+F4"; }
 wait "$program" || fail "the installed program exited with code $?"
 
 # The uninstaller copies itself to the temporary folder and runs from there: wait for that copy.

@@ -6,7 +6,7 @@ objdump=$1
 shift
 
 # Windows' own libraries; the C runtime is msvcrt or the Universal CRT (api-ms-win-crt-*).
-allowed='^(kernel32|user32|gdi32|comctl32|comdlg32|advapi32|shell32|ole32|oleaut32|uxtheme|version|imm32|shlwapi|msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]+)\.dll$'
+allowed='^(kernel32|user32|gdi32|comctl32|comdlg32|advapi32|shell32|ole32|oleaut32|uxtheme|version|imm32|msimg32|shlwapi|msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]+)\.dll$'
 
 status=0
 for program in "$@"; do
