@@ -13,7 +13,14 @@ case "${1:-test}" in
 esac
 
 as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "installing Debian packages needs root: run this as root, or with sudo if you have it" >&2
+    exit 1
+  fi
 }
 
 packages=()
