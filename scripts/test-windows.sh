@@ -38,3 +38,4 @@ quiet ctest --test-dir build-windows --output-on-failure --timeout 600
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
 quiet bash tests/windows/installer_test.sh "build-windows/tubepi-$version-setup.exe" "$version"
+quiet bash tests/windows/portable_zip_test.sh "build-windows/tubepi-$version-windows-x64.zip" "$version"
