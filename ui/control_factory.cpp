@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "ui/accessible_name.h"
 #include "ui/widgets/glyph_button.h"
 #include "ui/widgets/info_field.h"
 #include "ui/widgets/opaque_label.h"
@@ -15,22 +14,43 @@ namespace tubepi {
 
 namespace {
 
-QWidget* CreateWidget(const ControlLayout& layout, QWidget* parent) {
-    switch (layout.kind) {
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString ResourcePath(Picture picture) {
+    switch (picture) {
+        case Picture::Calculator:
+            return QStringLiteral(":/calculator.xpm");
+        case Picture::Eraser:
+            return QStringLiteral(":/eraser.xpm");
+        case Picture::Door:
+            return QStringLiteral(":/door.xpm");
+        case Picture::Schematic:
+            return QStringLiteral(":/schematic.xpm");
+        case Picture::None:
+            return {};
+    }
+    return {};
+}
+
+QWidget* CreateWidget(const Control& control, QWidget* parent) {
+    const QString text = FromUtf8(control.text);
+    switch (control.kind) {
         case ControlKind::Label:
-            return new OpaqueLabel(layout.text, parent);
+            return new OpaqueLabel(text, parent);
         case ControlKind::EditField:
             return new QLineEdit(parent);
         case ControlKind::ReadOnlyField:
             return new InfoField(parent);
         case ControlKind::Button:
-            return new GlyphButton(layout.text, layout.picture, parent);
+            return new GlyphButton(text, ResourcePath(control.picture), parent);
         case ControlKind::RadioButton:
-            return new TabStopRadioButton(layout.text, parent);
+            return new TabStopRadioButton(text, parent);
         case ControlKind::PictureBox: {
             auto* picture = new QLabel(parent);
             picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            picture->setPixmap(SharpPicture(layout.picture));
+            picture->setPixmap(SharpPicture(ResourcePath(control.picture)));
             return picture;
         }
         case ControlKind::Frame:
@@ -41,28 +61,26 @@ QWidget* CreateWidget(const ControlLayout& layout, QWidget* parent) {
 
 }  // namespace
 
-QWidget* CreateControl(const ControlLayout& layout, QWidget* parent) {
-    QWidget* control = CreateWidget(layout, parent);
-    control->setObjectName(layout.name);
-    control->setFont(WindowFont(layout.font.pixelSize, layout.font.bold, layout.font.italic));
-    if (layout.colour.isValid()) {
-        QPalette colours = control->palette();
-        colours.setColor(control->foregroundRole(), layout.colour);
-        control->setPalette(colours);
+QWidget* CreateControl(const Control& control, QWidget* parent) {
+    QWidget* widget = CreateWidget(control, parent);
+    widget->setObjectName(FromUtf8(control.name));
+    widget->setFont(WindowFont(control.font.pixelSize, control.font.bold, control.font.italic));
+    if (control.colour) {
+        QPalette colours = widget->palette();
+        colours.setColor(widget->foregroundRole(),
+                         QColor(control.colour->red, control.colour->green, control.colour->blue));
+        widget->setPalette(colours);
     }
-    control->setToolTip(layout.hint);
-    control->setAccessibleName(AccessibleName(layout));
-    if (layout.kind == ControlKind::Label) {
-        control->move(layout.box.topLeft());
-        control->adjustSize();
+    widget->setToolTip(FromUtf8(control.hint));
+    widget->setAccessibleName(FromUtf8(AccessibleName(control)));
+    const QRect box(control.box.left, control.box.top, control.box.width, control.box.height);
+    if (control.kind == ControlKind::Label) {
+        widget->move(box.topLeft());
+        widget->adjustSize();
     } else {
-        control->setGeometry(layout.box);
+        widget->setGeometry(box);
     }
-    return control;
-}
-
-bool IsDrawnBeneath(ControlKind kind) {
-    return kind == ControlKind::Label || kind == ControlKind::PictureBox || kind == ControlKind::Frame;
+    return widget;
 }
 
 }  // namespace tubepi

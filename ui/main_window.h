@@ -1,18 +1,13 @@
 #pragma once
 
-#include <string>
-
 #include <QWidget>
 
-#include "core/outcome.h"
-#include "core/pi_network.h"
-
-class QLineEdit;
+#include "ui/widget_form_view.h"
 
 namespace tubepi {
 
-// The program's one window. Its handlers keep no state: they hand field texts to the core and
-// write back what it returns, so the fields are all the state there is.
+// The program's one window. Its handlers hand each event to the window's behaviour, which
+// sees the widgets through a FormView; the fields are all the state there is.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -40,11 +35,8 @@ private:
 
     void BuildControls();
     void BindHandlers();
-    QLineEdit* Field(const QString& name) const;
-    std::string Text(const QString& name) const;
-    void ClearEdit(int number);
-    TubeClass CheckedTubeClass() const;
-    void Apply(const CalculationOutcome& outcome);
+
+    WidgetFormView view_{*this};
 };
 
 }  // namespace tubepi

@@ -1,57 +1,56 @@
-#include "ui/window_layout.h"
+#include "window/control_table.h"
+
+#include <algorithm>
 
 namespace tubepi {
 
 namespace {
 
-const QColor kMaroon(0x80, 0x00, 0x00);
-const QColor kGreen(0x00, 0x80, 0x00);
-const QColor kNavy(0x00, 0x00, 0x80);
-const QColor kPurple(0x80, 0x00, 0x80);
-const QColor kTeal(0x00, 0x80, 0x80);
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kBlue(0x00, 0x00, 0xFF);
-const QColor kFuchsia(0xFF, 0x00, 0xFF);
+constexpr Rgb kMaroon{0x80, 0x00, 0x00};
+constexpr Rgb kGreen{0x00, 0x80, 0x00};
+constexpr Rgb kNavy{0x00, 0x00, 0x80};
+constexpr Rgb kPurple{0x80, 0x00, 0x80};
+constexpr Rgb kTeal{0x00, 0x80, 0x80};
+constexpr Rgb kRed{0xFF, 0x00, 0x00};
+constexpr Rgb kBlue{0x00, 0x00, 0xFF};
+constexpr Rgb kFuchsia{0xFF, 0x00, 0xFF};
 
 constexpr FontStyle kBold{};
 constexpr FontStyle kRegular{.bold = false};
 
-const QString kCalculator = QStringLiteral(":/calculator.xpm");
-const QString kEraser = QStringLiteral(":/eraser.xpm");
-const QString kDoor = QStringLiteral(":/door.xpm");
-const QString kSchematic = QStringLiteral(":/schematic.xpm");
-
 constexpr int kButtonHeight = 33;
-constexpr QSize kResultFieldSize(65, 21);
+constexpr int kResultFieldWidth = 65;
+constexpr int kResultFieldHeight = 21;
 
-ControlLayout Label(const char* name, QPoint at, const char* text, QColor colour = {},
-                    FontStyle font = kBold) {
-    return {name, ControlKind::Label, QRect(at, QSize()), QString::fromUtf8(text), font, colour,
-            {}, {}, {}};
+struct Point {
+    int left;
+    int top;
+};
+
+Control Label(const char* name, Point at, const char* text, std::optional<Rgb> colour = {},
+              FontStyle font = kBold) {
+    return {name, ControlKind::Label, {at.left, at.top, 0, 0}, text, font, colour, {}, {}, {}};
 }
 
-ControlLayout Edit(const char* name, QRect box, QColor colour, const QStringList& namedBy,
-                   const char* hint = "", FontStyle font = kBold) {
-    return {name, ControlKind::EditField, box, {}, font, colour, QString::fromUtf8(hint), {},
-            namedBy};
+Control Edit(const char* name, Rect box, Rgb colour, std::vector<std::string> namedBy,
+             const char* hint = "", FontStyle font = kBold) {
+    return {name, ControlKind::EditField, box, {}, font, colour, hint, {}, std::move(namedBy)};
 }
 
-ControlLayout Result(const char* name, QRect box, QColor colour, const QStringList& namedBy) {
-    return {name, ControlKind::ReadOnlyField, box, {}, kBold, colour, {}, {}, namedBy};
+Control Result(const char* name, Rect box, Rgb colour, std::vector<std::string> namedBy) {
+    return {name, ControlKind::ReadOnlyField, box, {}, kBold, colour, {}, {}, std::move(namedBy)};
 }
 
-ControlLayout Button(const char* name, QRect box, const char* text, QColor colour,
-                     const char* hint, const QString& picture) {
-    return {name,   ControlKind::Button,     box, QString::fromUtf8(text), kBold,
-            colour, QString::fromUtf8(hint), picture, {}};
+Control Button(const char* name, Rect box, const char* text, Rgb colour, const char* hint,
+               Picture picture) {
+    return {name, ControlKind::Button, box, text, kBold, colour, hint, picture, {}};
 }
 
-ControlLayout Radio(const char* name, QRect box, const char* text, const char* hint) {
-    return {name, ControlKind::RadioButton, box, QString::fromUtf8(text), kBold, {},
-            QString::fromUtf8(hint), {}, {}};
+Control Radio(const char* name, Rect box, const char* text, const char* hint) {
+    return {name, ControlKind::RadioButton, box, text, kBold, {}, hint, {}, {}};
 }
 
-ControlLayout Frame(const char* name, QRect box) {
+Control Frame(const char* name, Rect box) {
     return {name, ControlKind::Frame, box, {}, kBold, {}, {}, {}, {}};
 }
 
@@ -76,7 +75,7 @@ constexpr BandRow kBandRows[] = {
     {328, "Label48", "50 Мгх.", "Edit33", "Edit34", "Edit35"},
 };
 
-std::vector<ControlLayout> InputSection() {
+std::vector<Control> InputSection() {
     return {
         Label("Label13", {8, 0}, "Ввести параметры разчета:", kBlue),
         Label("Label1", {8, 16}, "Анодное"),
@@ -90,7 +89,7 @@ std::vector<ControlLayout> InputSection() {
     };
 }
 
-std::vector<ControlLayout> SingleResults() {
+std::vector<Control> SingleResults() {
     return {
         Label("Label14", {8, 56}, "Результат  вычисления, кагда", kBlue),
         Label("Label33", {8, 72}, "Товарное"),
@@ -108,21 +107,24 @@ std::vector<ControlLayout> SingleResults() {
     };
 }
 
-std::vector<ControlLayout> BandTable() {
-    std::vector<ControlLayout> controls = {
+std::vector<Control> BandTable() {
+    std::vector<Control> controls = {
         Label("Label16", {112, 112}, "C 1", kMaroon),
         Label("Label17", {184, 112}, "C 2", kMaroon),
         Label("Label18", {264, 112}, "L", kMaroon),
     };
+    const auto field = [](int left, int top) {
+        return Rect{left, top, kResultFieldWidth, kResultFieldHeight};
+    };
     for (const BandRow& row : kBandRows) {
         controls.push_back(Label(row.label, {40, row.fieldsTop + 8}, row.labelText, kMaroon));
         // Each field is named by its band and its column heading.
-        controls.push_back(Result(row.c1Field, {{104, row.fieldsTop}, kResultFieldSize}, kFuchsia,
-                                  {row.label, "Label16"}));
-        controls.push_back(Result(row.c2Field, {{176, row.fieldsTop}, kResultFieldSize}, kBlue,
-                                  {row.label, "Label17"}));
-        controls.push_back(Result(row.lField, {{248, row.fieldsTop}, kResultFieldSize}, kMaroon,
-                                  {row.label, "Label18"}));
+        controls.push_back(
+            Result(row.c1Field, field(104, row.fieldsTop), kFuchsia, {row.label, "Label16"}));
+        controls.push_back(
+            Result(row.c2Field, field(176, row.fieldsTop), kBlue, {row.label, "Label17"}));
+        controls.push_back(
+            Result(row.lField, field(248, row.fieldsTop), kMaroon, {row.label, "Label18"}));
     }
     controls.push_back(Label("Label25", {112, 352}, "рф.", kMaroon));
     controls.push_back(Label("Label26", {184, 352}, "рф.", kMaroon));
@@ -130,7 +132,7 @@ std::vector<ControlLayout> BandTable() {
     return controls;
 }
 
-std::vector<ControlLayout> SectionTitle() {
+std::vector<Control> SectionTitle() {
     constexpr FontStyle kLetter{.pixelSize = 13};
     return {
         Label("Label40", {8, 120}, "PA", kBlue, kLetter),
@@ -143,21 +145,21 @@ std::vector<ControlLayout> SectionTitle() {
     };
 }
 
-std::vector<ControlLayout> PiNetworkButtons() {
+std::vector<Control> PiNetworkButtons() {
     return {
         Frame("Bevel3", {0, 368, 321, 50}),
         Button("BitBtn1", {8, 376, 105, kButtonHeight}, "ВЬIЧИСЛИТЬ ", kTeal,
-               "Вычислить П-контур", kCalculator),
+               "Вычислить П-контур", Picture::Calculator),
         Button("BitBtn2", {120, 376, 97, kButtonHeight}, "СТЕРЕТЬ !", kMaroon,
-               "Стиреть для другово разчета", kEraser),
-        Button("BitBtn3", {224, 376, 89, kButtonHeight}, "ВЬIХОД", kNavy, "Выход", kDoor),
+               "Стиреть для другово разчета", Picture::Eraser),
+        Button("BitBtn3", {224, 376, 89, kButtonHeight}, "ВЬIХОД", kNavy, "Выход", Picture::Door),
     };
 }
 
-std::vector<ControlLayout> RightSide() {
+std::vector<Control> RightSide() {
     return {
         {"Image1", ControlKind::PictureBox, {328, 0, 249, 129}, {}, kBold, {},
-         QString::fromUtf8("Схема  П-фильтра с выходом 50 ом"), kSchematic, {}},
+         "Схема  П-фильтра с выходом 50 ом", Picture::Schematic, {}},
         Frame("Bevel2", {328, 128, 257, 49}),
         Radio("RadioButton1", {328, 136, 73, 17}, "Клас АВ", "Режим лампы - АВ"),
         Radio("RadioButton2", {416, 136, 65, 17}, "Клас В", "Режим лампы - В"),
@@ -179,16 +181,16 @@ std::vector<ControlLayout> RightSide() {
         Label("Label36", {336, 312}, "Количество витков L"),
         Result("Edit29", {368, 328, 73, 21}, kBlue, {"Label36"}),
         Button("BitBtn4", {472, 280, 105, kButtonHeight}, "ВЬIЧИСЛИТЬ ", kGreen, "Вычислить L",
-               kCalculator),
+               Picture::Calculator),
         Button("BitBtn5", {472, 320, 105, kButtonHeight}, "СТЕРЕТЬ !", kMaroon,
-               "Стиреть для другово разчета L", kEraser),
+               "Стиреть для другово разчета L", Picture::Eraser),
         Label("Label29", {352, 384}, "73  FROM  KORVAL !", kNavy,
               {.pixelSize = 19, .italic = true}),
     };
 }
 
-std::vector<ControlLayout> AllControls() {
-    std::vector<ControlLayout> controls;
+std::vector<Control> AllControls() {
+    std::vector<Control> controls;
     for (auto&& section : {InputSection(), SingleResults(), BandTable(), SectionTitle(),
                            PiNetworkButtons(), RightSide()}) {
         controls.insert(controls.end(), section.begin(), section.end());
@@ -196,28 +198,96 @@ std::vector<ControlLayout> AllControls() {
     return controls;
 }
 
-QStringList NumberedEdits(int first, int last) {
-    QStringList names;
-    for (int number = first; number <= last; ++number) names << QStringLiteral("Edit%1").arg(number);
-    return names;
+void AppendNumberedEdits(std::vector<std::string>& names, int first, int last) {
+    for (int number = first; number <= last; ++number) {
+        names.push_back("Edit" + std::to_string(number));
+    }
+}
+
+std::vector<std::string> AllTabStops() {
+    std::vector<std::string> order{"BitBtn1",      "BitBtn2",      "BitBtn3",
+                                   "RadioButton1", "RadioButton2", "RadioButton3"};
+    AppendNumberedEdits(order, 1, 25);
+    order.insert(order.end(), {"BitBtn4", "BitBtn5"});
+    AppendNumberedEdits(order, 26, 36);
+    return order;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Leading and trailing blanks dropped, every inner run of them made one blank.
+std::string Simplified(std::string_view text) {
+    std::string simple;
+    bool pendingBlank = false;
+    for (const char c : text) {
+        if (IsBlank(c)) {
+            pendingBlank = !simple.empty();
+            continue;
+        }
+        if (pendingBlank) simple += ' ';
+        pendingBlank = false;
+        simple += c;
+    }
+    return simple;
+}
+
+std::string NameFromLabels(const std::vector<std::string>& labels) {
+    std::string joined;
+    for (const std::string& label : labels) {
+        const Control* found = FindControl(label);
+        if (found != nullptr) joined += found->text;
+        joined += ' ';
+    }
+    std::string name = Simplified(joined);
+    // "Q  =  " points at its field; the sign is no part of the name.
+    if (name.ends_with('=')) {
+        name.pop_back();
+        name = Simplified(name);
+    }
+    return name;
 }
 
 }  // namespace
 
-QString WindowCaption() {
-    return QString::fromUtf8(" БЬIСТРЬIЙ РАЗЧЕТ  П-ФИЛЬТРА ЛАМПОВОГО УСИЛИТЕЛЯ С  ВЬIХОДОМ 50 ОМ");
+std::string_view WindowCaption() {
+    return " БЬIСТРЬIЙ РАЗЧЕТ  П-ФИЛЬТРА ЛАМПОВОГО УСИЛИТЕЛЯ С  ВЬIХОДОМ 50 ОМ";
 }
 
-const std::vector<ControlLayout>& WindowLayout() {
-    static const std::vector<ControlLayout> layout = AllControls();
-    return layout;
+const std::vector<Control>& Controls() {
+    static const std::vector<Control> controls = AllControls();
+    return controls;
 }
 
-const QStringList& TabOrder() {
-    static const QStringList order =
-        QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "RadioButton1", "RadioButton2", "RadioButton3"} +
-        NumberedEdits(1, 25) + QStringList{"BitBtn4", "BitBtn5"} + NumberedEdits(26, 36);
+const Control* FindControl(std::string_view name) {
+    const std::vector<Control>& controls = Controls();
+    const auto found = std::ranges::find(controls, name, &Control::name);
+    return found == controls.end() ? nullptr : &*found;
+}
+
+const std::vector<std::string>& TabOrder() {
+    static const std::vector<std::string> order = AllTabStops();
     return order;
+}
+
+bool IsDrawnBeneath(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::PictureBox || kind == ControlKind::Frame;
+}
+
+std::string AccessibleName(const Control& control) {
+    switch (control.kind) {
+        case ControlKind::EditField:
+        case ControlKind::ReadOnlyField:
+            return NameFromLabels(control.namedBy);
+        case ControlKind::Button:
+        case ControlKind::RadioButton:
+            return Simplified(control.text);
+        case ControlKind::PictureBox:
+            return Simplified(control.hint);
+        case ControlKind::Label:
+        case ControlKind::Frame:
+            return {};
+    }
+    return {};
 }
 
 }  // namespace tubepi

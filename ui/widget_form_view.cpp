@@ -1,0 +1,46 @@
+#include "ui/widget_form_view.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "ui/widgets/error_box.h"
+#include "ui/widgets/notice_box.h"
+
+namespace tubepi {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+std::string WidgetFormView::Text(std::string_view field) const {
+    return Field(field)->text().toStdString();
+}
+
+void WidgetFormView::SetText(std::string_view field, std::string_view text) {
+    Field(field)->setText(FromUtf8(text));
+}
+
+bool WidgetFormView::IsChecked(std::string_view radioButton) const {
+    return window_.findChild<QRadioButton*>(FromUtf8(radioButton), Qt::FindDirectChildrenOnly)
+        ->isChecked();
+}
+
+void WidgetFormView::ShowNotice(std::string_view text) {
+    tubepi::ShowNotice(&window_, FromUtf8(text));
+}
+
+void WidgetFormView::ShowError(std::string_view textWithFinalPeriod) {
+    tubepi::ShowError(&window_, FromUtf8(textWithFinalPeriod));
+}
+
+void WidgetFormView::Close() { window_.close(); }
+
+QLineEdit* WidgetFormView::Field(std::string_view name) const {
+    return window_.findChild<QLineEdit*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace tubepi
