@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build dependencies, builds tubepi and runs every test: the core's tests over the
-# MPFR arithmetic too, a short pass of each fuzz target, every test under AddressSanitizer and
+# MPFR arithmetic too, the Windows build under Wine with its installer, a short pass of each fuzz target, every test under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the window's tests under Valgrind, and last every test of the
 # build as released.
 set -euo pipefail
@@ -12,6 +12,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$(nproc)"
 
 bash scripts/test-mpfr.sh
+bash scripts/test-windows.sh
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-15}"
 bash scripts/sanitize.sh
 bash scripts/memcheck.sh build
