@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build dependencies, builds tubepi and runs every test: the core's tests over the
-# MPFR arithmetic too, the Windows build under Wine with its installer, a short pass of each fuzz target, every test under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the window's tests under Valgrind, and last every test of the
-# build as released.
+# MPFR arithmetic too, the Windows build under Wine with its installer, a short pass of each
+# fuzz target, every test under AddressSanitizer and UndefinedBehaviorSanitizer, the window's
+# tests under Valgrind, and last every test of the build as released.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
