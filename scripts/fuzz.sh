@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
 build="${2:-build-fuzz}"
-entries=(parse_number format_general filter_numeric_key pi_network coil_turns)
+entries=(parse_number format_general filter_numeric_key pi_network coil_turns arithmetic_paths)
 
 logs="$build/fuzz-logs"
 artifacts="$build/fuzz-artifacts"
