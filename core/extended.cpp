@@ -12,31 +12,33 @@ inline namespace native {
 
 namespace {
 
-Extended Checked(const Extended& value) {
+void Check(const Extended& value) {
     if (IsNaN(value)) throw FloatingPointError(kInvalidOperationText);
     if (IsInfinite(value)) throw FloatingPointError(kOverflowText);
-    return value;
 }
 
 }  // namespace
 
 float Store(Extended value) {
-    const float stored = RoundToFloat(Checked(value));
+    Check(value);
+    const float stored = RoundToFloat(value);
     if (std::isinf(stored)) throw FloatingPointError(kOverflowText);
     return stored;
 }
 
 Extended Divide(Extended dividend, Extended divisor) {
-    Checked(dividend);
-    Checked(divisor);
+    Check(dividend);
+    Check(divisor);
     if (divisor == 0) {
         throw FloatingPointError(dividend == 0 ? kInvalidOperationText : kDivisionByZeroText);
     }
-    return Checked(dividend / divisor);
+    Extended quotient = dividend / divisor;
+    Check(quotient);
+    return quotient;
 }
 
 Extended SquareRoot(Extended value) {
-    Checked(value);
+    Check(value);
     if (value < 0) throw FloatingPointError(kInvalidOperationText);
     return Sqrt(value);
 }

@@ -4,6 +4,8 @@
 #include "core/extended_mpfr.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 
 namespace tubepi {
@@ -27,8 +29,14 @@ void UseExtendedRange() {
 }
 
 // A result rounded to 64 bits is rounded once more, without a second rounding error, where
-// it falls among the denormals; `ternary` tells which way the first rounding went.
-void Subnormalize(mpfr_ptr value, int ternary) { mpfr_subnormalize(value, ternary, MPFR_RNDN); }
+// it falls among the denormals; `ternary` tells which way the first rounding went. Most
+// results lie far above them, and the test for that is cheaper than the call.
+void Subnormalize(mpfr_ptr value, int ternary) {
+    constexpr mpfr_exp_t kLowestNormalExponent = kLowestExponent + 63;
+    if (mpfr_regular_p(value) && mpfr_get_exp(value) < kLowestNormalExponent) {
+        mpfr_subnormalize(value, ternary, MPFR_RNDN);
+    }
+}
 
 }  // namespace
 
@@ -37,8 +45,25 @@ Extended::Extended() : limbs_{} {
     mpfr_custom_init_set(value_, MPFR_ZERO_KIND, 0, kPrecision, limbs_);
 }
 
-Extended::Extended(float value) : Extended() {
-    mpfr_set_flt(value_, value, MPFR_RNDN);  // exact
+Extended::Extended(float value) : limbs_{} {
+    // Laid straight into the mantissa: exact, and quicker than a conversion through double.
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const unsigned biasedExponent = (bits >> 23) & 0xff;
+    const std::uint32_t fraction = bits & 0x7fffff;
+    int kind = MPFR_REGULAR_KIND;
+    mpfr_exp_t exponent = 0;
+    if (biasedExponent == 0xff) {
+        kind = fraction != 0 ? MPFR_NAN_KIND : MPFR_INF_KIND;
+    } else if (biasedExponent == 0 && fraction == 0) {
+        kind = MPFR_ZERO_KIND;
+    } else {
+        // value = significand * 2^(e - 150), with e = 1 for a denormal
+        const std::uint64_t significand = biasedExponent != 0 ? fraction | 0x800000 : fraction;
+        const int width = std::bit_width(significand);
+        limbs_[0] = significand << (64 - width);
+        exponent = width + static_cast<mpfr_exp_t>(std::max(biasedExponent, 1u)) - 150;
+    }
+    mpfr_custom_init_set(value_, (bits >> 31) != 0 ? -kind : kind, exponent, kPrecision, limbs_);
 }
 
 Extended::Extended(long double value) : Extended() {
@@ -82,14 +107,6 @@ Extended operator/(const Extended& dividend, const Extended& divisor) {
     Subnormalize(quotient.value_, mpfr_div(quotient.value_, dividend.value_, divisor.value_, MPFR_RNDN));
     return quotient;
 }
-
-bool operator==(const Extended& left, const Extended& right) { return mpfr_equal_p(left.value_, right.value_) != 0; }
-
-bool operator<(const Extended& left, const Extended& right) { return mpfr_less_p(left.value_, right.value_) != 0; }
-
-bool IsNaN(const Extended& value) { return mpfr_nan_p(value.value_) != 0; }
-
-bool IsInfinite(const Extended& value) { return mpfr_inf_p(value.value_) != 0; }
 
 float RoundToFloat(const Extended& value) { return mpfr_get_flt(value.value_, MPFR_RNDN); }
 

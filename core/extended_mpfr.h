@@ -26,25 +26,27 @@ public:
     friend Extended operator-(const Extended& left, const Extended& right);
     friend Extended operator*(const Extended& left, const Extended& right);
     friend Extended operator/(const Extended& dividend, const Extended& divisor);
-    friend bool operator==(const Extended& left, const Extended& right);
-    friend bool operator<(const Extended& left, const Extended& right);
+    friend bool operator==(const Extended& left, const Extended& right) {
+        return mpfr_equal_p(left.value_, right.value_) != 0;
+    }
+    friend bool operator<(const Extended& left, const Extended& right) {
+        return mpfr_less_p(left.value_, right.value_) != 0;
+    }
 
-    friend bool IsNaN(const Extended& value);
-    friend bool IsInfinite(const Extended& value);
+    friend bool IsNaN(const Extended& value) { return mpfr_nan_p(value.value_) != 0; }
+    friend bool IsInfinite(const Extended& value) { return mpfr_inf_p(value.value_) != 0; }
     friend float RoundToFloat(const Extended& value);
     friend Extended Sqrt(const Extended& value);
     friend long double ToLongDouble(const Extended& value);
 
 private:
+    static_assert(GMP_NUMB_BITS == 64, "the mantissa is kept in one 64-bit limb");
     static constexpr mpfr_prec_t kPrecision = 64;
-    static constexpr std::size_t kLimbs = (kPrecision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
 
-    mp_limb_t limbs_[kLimbs];
+    mp_limb_t limbs_[1];
     mpfr_t value_;
 };
 
-bool IsNaN(const Extended& value);
-bool IsInfinite(const Extended& value);
 float RoundToFloat(const Extended& value);
 Extended Sqrt(const Extended& value);
 long double ToLongDouble(const Extended& value);

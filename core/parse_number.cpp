@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <utility>
 #include <string>
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -73,9 +76,66 @@ BigInteger ToInteger(const std::string& digits) {
     return value;
 }
 
+// The extended value nearest to numerator / denominator, ties to even; false when it lies
+// beyond the extended range.
+template <typename Integer>
+bool RoundQuotient(Integer numerator, Integer denominator, long double& result) {
+    namespace mp = boost::multiprecision;
+    // Scaled so that the quotient has at least 66 bits: the mantissa, a rounding bit and one more.
+    const long shift = kMantissaBits + 2 - (static_cast<long>(mp::msb(numerator)) - static_cast<long>(mp::msb(denominator)));
+    if (shift > 0) {
+        numerator <<= shift;
+    } else {
+        denominator <<= -shift;
+    }
+    Integer quotient;
+    Integer remainder;
+    mp::divide_qr(numerator, denominator, quotient, remainder);
+
+    // value = (quotient + remainder / denominator) * 2^-shift
+    const long quotientBits = static_cast<long>(mp::msb(quotient)) + 1;
+    long unit = std::max(quotientBits - kMantissaBits - shift, kLowestUnit);
+    const long dropped = unit + shift;  // at least 2
+    std::uint64_t mantissa = 0;
+    bool half = false;
+    bool belowHalf = remainder != 0;
+    if (dropped <= quotientBits) {
+        mantissa = static_cast<std::uint64_t>(quotient >> dropped);
+        half = mp::bit_test(quotient, static_cast<unsigned>(dropped - 1));
+        belowHalf = belowHalf || static_cast<long>(mp::lsb(quotient)) < dropped - 1;
+    }
+    if (half && (belowHalf || (mantissa & 1) != 0)) {
+        ++mantissa;
+        if (mantissa == 0) {  // carried out of 64 bits
+            mantissa = std::uint64_t{1} << 63;
+            ++unit;
+        }
+    }
+    if (unit > kHighestUnit) return false;
+    result = std::ldexp(static_cast<long double>(mantissa), static_cast<int>(unit));
+    return true;
+}
+
 // The extended value nearest to (digits + a sticky fraction) * 10^exponent, ties to even;
 // false when it lies beyond the extended range.
 bool RoundToExtended(const std::string& digits, bool sticky, long long exponent, long double& result) {
+    // The texts people type: at most 19 digits scaled by at most 10^19. A whole number below
+    // 2^64 is exact; the rest fit in fixed-size integers of 256 bits, which never allocate.
+    constexpr long long kSmall = 19;
+    if (!sticky && static_cast<long long>(digits.size()) <= kSmall && exponent >= -kSmall && exponent <= kSmall) {
+        std::uint64_t value = 0;
+        for (const char digit : digits) value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+        std::uint64_t power = 1;
+        for (long long i = 0; i < std::llabs(exponent); ++i) power *= 10;
+        if (exponent >= 0 && value <= std::numeric_limits<std::uint64_t>::max() / power) {
+            result = static_cast<long double>(value * power);
+            return true;
+        }
+        using SmallInteger = boost::multiprecision::uint256_t;
+        return exponent >= 0 ? RoundQuotient(SmallInteger(value) * power, SmallInteger(1), result)
+                             : RoundQuotient(SmallInteger(value), SmallInteger(power), result);
+    }
+
     BigInteger numerator = ToInteger(digits);
     BigInteger denominator = 1;
     if (sticky) {
@@ -88,40 +148,7 @@ bool RoundToExtended(const std::string& digits, bool sticky, long long exponent,
     } else {
         denominator = boost::multiprecision::pow(BigInteger(10), static_cast<unsigned>(-exponent));
     }
-    // Scaled so that the quotient has at least 66 bits: the mantissa, a rounding bit and one more.
-    const long shift = kMantissaBits + 2 - (static_cast<long>(boost::multiprecision::msb(numerator)) -
-                                            static_cast<long>(boost::multiprecision::msb(denominator)));
-    if (shift > 0) {
-        numerator <<= shift;
-    } else {
-        denominator <<= -shift;
-    }
-    BigInteger quotient;
-    BigInteger remainder;
-    boost::multiprecision::divide_qr(numerator, denominator, quotient, remainder);
-
-    // value = (quotient + remainder / denominator) * 2^-shift
-    const long quotientBits = static_cast<long>(boost::multiprecision::msb(quotient)) + 1;
-    long unit = std::max(quotientBits - kMantissaBits - shift, kLowestUnit);
-    const long dropped = unit + shift;  // at least 2
-    std::uint64_t mantissa = 0;
-    bool half = false;
-    bool belowHalf = remainder != 0;
-    if (dropped <= quotientBits) {
-        mantissa = static_cast<std::uint64_t>(quotient >> dropped);
-        half = boost::multiprecision::bit_test(quotient, static_cast<unsigned>(dropped - 1));
-        belowHalf = belowHalf || static_cast<long>(boost::multiprecision::lsb(quotient)) < dropped - 1;
-    }
-    if (half && (belowHalf || (mantissa & 1) != 0)) {
-        ++mantissa;
-        if (mantissa == 0) {  // carried out of 64 bits
-            mantissa = std::uint64_t{1} << 63;
-            ++unit;
-        }
-    }
-    if (unit > kHighestUnit) return false;
-    result = std::ldexp(static_cast<long double>(mantissa), static_cast<int>(unit));
-    return true;
+    return RoundQuotient(std::move(numerator), std::move(denominator), result);
 }
 
 }  // namespace
