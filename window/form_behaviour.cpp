@@ -10,6 +10,14 @@ namespace tubepi {
 
 namespace {
 
+constexpr std::array kPiNetworkResults{
+    "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit7",  "Edit8",  "Edit9",  "Edit10",
+    "Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18",
+    "Edit19", "Edit20", "Edit21", "Edit22", "Edit23", "Edit24", "Edit25", "Edit30",
+    "Edit31", "Edit32", "Edit33", "Edit34", "Edit35"};
+
+constexpr std::array kCoilResults{"Edit29"};
+
 constexpr std::array kPiNetworkSection{
     "Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit7",  "Edit8",
     "Edit9",  "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16",
@@ -25,7 +33,12 @@ void Empty(FormView& form, const std::array<const char*, N>& fields) {
     for (const char* field : fields) form.SetText(field, "");
 }
 
-void Apply(FormView& form, const CalculationOutcome& outcome) {
+// Results of an earlier calculation must not stand beside new inputs, whatever the new
+// outcome writes.
+template <std::size_t N>
+void Apply(FormView& form, const std::array<const char*, N>& results,
+           const CalculationOutcome& outcome) {
+    Empty(form, results);
     for (const FieldWrite& write : outcome.writes) form.SetText(write.field, write.text);
     if (!outcome.message) return;
     if (outcome.message->kind == MessageKind::Notice) {
@@ -46,7 +59,7 @@ TubeClass CheckedTubeClass(const FormView& form) {
 void BitBnt1Click(FormView& form) {
     const CalculationOutcome outcome = CalculatePiNetwork(
         form.Text("Edit1"), form.Text("Edit2"), form.Text("Edit36"), CheckedTubeClass(form));
-    Apply(form, outcome);
+    Apply(form, kPiNetworkResults, outcome);
 }
 
 void BitBnt2Click(FormView& form) { Empty(form, kPiNetworkSection); }
@@ -56,7 +69,7 @@ void BitBnt3Click(FormView& form) { form.Close(); }
 void BitBnt4Click(FormView& form) {
     const CalculationOutcome outcome =
         CalculateCoilTurns(form.Text("Edit26"), form.Text("Edit27"), form.Text("Edit28"));
-    Apply(form, outcome);
+    Apply(form, kCoilResults, outcome);
 }
 
 void BitBnt5Click(FormView& form) { Empty(form, kCoilSection); }

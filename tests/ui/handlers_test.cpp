@@ -207,24 +207,49 @@ private slots:
         QCOMPARE(AllFields(window), With(before, {{"Edit36", "12"}}));
     }
 
-    void refusalLeavesEarlierResultsBesideTheNewPower() {
+    // Each calculation first empties its section's results, so a refused one leaves beside
+    // the new inputs only what it wrote itself.
+    void refusalLeavesNoEarlierResultBesideTheNewPower_data() {
+        QTest::addColumn<QString>("tubeClass");
+        QTest::addColumn<QString>("voltage");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("power");
+        QTest::newRow("the current raised tenfold") << "RadioButton1" << "2000" << "5" << "5000";
+        QTest::newRow("class C, 300 V, 0,3 A") << "RadioButton3" << "300" << "0.3" << "58,5";
+    }
+
+    void refusalLeavesNoEarlierResultBesideTheNewPower() {
+        QFETCH(QString, tubeClass);
+        QFETCH(QString, voltage);
+        QFETCH(QString, current);
+        QFETCH(QString, power);
         ShownForm window;
         window.typeInto("Edit1", "2000");
         window.typeInto("Edit2", "0.5");
+        window.typeInto("Edit26", "10");
+        window.typeInto("Edit27", "5");
+        window.typeInto("Edit28", "3");
+        window.click("BitBtn4");
         window.click("BitBtn1");
         QCOMPARE(window.text("Edit3"), "2739,726");
 
-        window.click("RadioButton3");
-        Retype(window, "Edit1", "300");
-        Retype(window, "Edit2", "0.3");
-        const FieldTexts before = AllFields(window);
-        QString powerWhileOpen;
+        window.click(tubeClass);
+        Retype(window, "Edit1", voltage);
+        Retype(window, "Edit2", current);
+        FieldTexts expected = AllFields(window);
+        for (auto text = expected.begin(); text != expected.end(); ++text) {
+            const int number = text.key().mid(4).toInt();
+            if ((number >= 3 && number <= 25) || (number >= 30 && number <= 35)) text->clear();
+        }
+        expected["Edit4"] = power;
+        FieldTexts whileOpen;
         ModalBoxCatcher catcher(ModalBoxCatcher::PressKey(Qt::Key_Return),
-                                [&] { powerWhileOpen = window.text("Edit4"); });
+                                [&] { whileOpen = AllFields(window); });
         window.click("BitBtn1");
         VerifyNotice(catcher.box(), kLowLoadNotice);
-        QCOMPARE(powerWhileOpen, "58,5");
-        QCOMPARE(AllFields(window), With(before, {{"Edit4", "58,5"}}));
+        QCOMPARE(whileOpen, expected);
+        QCOMPARE(AllFields(window), expected);
+        QCOMPARE(window.text("Edit29"), "26,56");
     }
 
     void coilTurns_data() {
