@@ -96,11 +96,23 @@ void TForm1::BitBnt4Click() { tubepi::BitBnt4Click(view_); }
 void TForm1::BitBnt5Click() { tubepi::BitBnt5Click(view_); }
 void TForm1::Edit2OnExit() { tubepi::Edit2OnExit(view_); }
 
-void TForm1::Edit1KeyPress(char32_t& key) { key = EditKeyPress(key, view_.Text("Edit1")); }
-void TForm1::Edit2KeyPress(char32_t& key) { key = EditKeyPress(key, view_.Text("Edit2")); }
-void TForm1::Edit26KeyPress(char32_t& key) { key = EditKeyPress(key, view_.Text("Edit26")); }
-void TForm1::Edit27KeyPress(char32_t& key) { key = EditKeyPress(key, view_.Text("Edit27")); }
-void TForm1::Edit28KeyPress(char32_t& key) { key = EditKeyPress(key, view_.Text("Edit28")); }
-void TForm1::Edit36KeyPress(char32_t& key) { key = EditKeyPress(key, view_.Text("Edit36")); }
+void TForm1::Edit1KeyPress(char32_t& key) {
+    key = EditKeyPress(key, view_.TextWithoutSelection("Edit1"));
+}
+void TForm1::Edit2KeyPress(char32_t& key) {
+    key = EditKeyPress(key, view_.TextWithoutSelection("Edit2"));
+}
+void TForm1::Edit26KeyPress(char32_t& key) {
+    key = EditKeyPress(key, view_.TextWithoutSelection("Edit26"));
+}
+void TForm1::Edit27KeyPress(char32_t& key) {
+    key = EditKeyPress(key, view_.TextWithoutSelection("Edit27"));
+}
+void TForm1::Edit28KeyPress(char32_t& key) {
+    key = EditKeyPress(key, view_.TextWithoutSelection("Edit28"));
+}
+void TForm1::Edit36KeyPress(char32_t& key) {
+    key = EditKeyPress(key, view_.TextWithoutSelection("Edit36"));
+}
 
 }  // namespace tubepi

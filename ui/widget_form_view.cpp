@@ -39,6 +39,13 @@ void WidgetFormView::ShowError(std::string_view textWithFinalPeriod) {
 
 void WidgetFormView::Close() { window_.close(); }
 
+std::string WidgetFormView::TextWithoutSelection(std::string_view field) const {
+    const QLineEdit* edit = Field(field);
+    QString text = edit->text();
+    if (edit->hasSelectedText()) text.remove(edit->selectionStart(), edit->selectionLength());
+    return text.toStdString();
+}
+
 QLineEdit* WidgetFormView::Field(std::string_view name) const {
     return window_.findChild<QLineEdit*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
 }

@@ -21,6 +21,8 @@ public:
     void Close() override;
 
     QLineEdit* Field(std::string_view name) const;
+    // What the field will hold around a character typed now, which replaces the selection.
+    std::string TextWithoutSelection(std::string_view field) const;
 
 private:
     QWidget& window_;

@@ -14,10 +14,19 @@ namespace {
 
 const QStringList kInputFields{"Edit1", "Edit2", "Edit26", "Edit27", "Edit28", "Edit36"};
 
+// A selection of `length` characters from `start`; a negative length runs to the end.
+struct Selection {
+    int start = 0;
+    int length = 0;
+};
+
+constexpr Selection kNone{};
+constexpr Selection kAll{0, -1};
+
 struct KeyCase {
     const char* name;
     const char* startText;
-    bool selectAll;
+    Selection selection;
     const char* clipboard;
     QTestEventList keys;
     const char* endText;
@@ -53,28 +62,38 @@ QList<KeyCase> Cases() {
                                           {Qt::Key_Z, Qt::MetaModifier},
                                           {Qt::Key_4, Qt::ControlModifier | Qt::AltModifier},
                                           {Qt::Key_Plus, Qt::AltModifier | Qt::ShiftModifier}});
+    QTestEventList selectFractionAndType = Keys({{Qt::Key_Left, Qt::ShiftModifier},
+                                                 {Qt::Key_Left, Qt::ShiftModifier}});
+    selectFractionAndType.addKeyClicks(".7");
     QTestEventList undoAndSelectAll = Typed("5");
     undoAndSelectAll.addKeyClick(Qt::Key_Z, kCtrl);
     undoAndSelectAll.addKeyClick(Qt::Key_A, kCtrl);
     undoAndSelectAll.addKeyClicks("3");
     return {
-        {"digits pass", "", false, "", Typed("0123456789"), "0123456789"},
-        {"a period types a comma", "", false, "", Typed("12.5"), "12,5"},
-        {"a second comma or period types nothing", "12,5", false, "", Typed(",.3"), "12,53"},
-        {"a selected comma still counts", "1,5", true, "", Typed(","), "1,5"},
-        {"a digit replaces the selection", "1,5", true, "", Typed("7"), "7"},
-        {"signs, blanks and letters type nothing", "", false, "", Typed("-+ eEaZ/"), ""},
-        {"backspace erases", "123", false, "", Keys({{Qt::Key_Backspace, kPlain}}), "12"},
-        {"Enter and Escape type nothing", "1", false, "",
+        {"digits pass", "", kNone, "", Typed("0123456789"), "0123456789"},
+        {"a period types a comma", "", kNone, "", Typed("12.5"), "12,5"},
+        {"a second comma or period types nothing", "12,5", kNone, "", Typed(",.3"), "12,53"},
+        // A typed character replaces the selection, so a comma inside it does not count.
+        {"a comma over the whole text", "1,5", kAll, "", Typed(",8"), ",8"},
+        {"a period over the whole text", "1,5", kAll, "", Typed(".8"), ",8"},
+        {"a comma over the selected fraction", "1,5", {1, 2}, "", Typed(",7"), "1,7"},
+        {"a period over a fraction selected with Shift+Left", "1,5", kNone, "",
+         selectFractionAndType, "1,7"},
+        {"a comma over a digit, the comma kept", "1,5", {2, 1}, "", Typed(",7"), "1,7"},
+        {"a comma over a selection holding the comma", "1,5", {0, 2}, "", Typed(",2"), ",25"},
+        {"a digit replaces the selection", "1,5", kAll, "", Typed("7"), "7"},
+        {"signs, blanks and letters type nothing", "", kNone, "", Typed("-+ eEaZ/"), ""},
+        {"backspace erases", "123", kNone, "", Keys({{Qt::Key_Backspace, kPlain}}), "12"},
+        {"Enter and Escape type nothing", "1", kNone, "",
          Keys({{Qt::Key_Return, kPlain}, {Qt::Key_Enter, kPlain}, {Qt::Key_Escape, kPlain}}), "1"},
-        {"Ctrl+V pastes nothing", "", false, "5", Keys({{Qt::Key_V, kCtrl}}), ""},
-        {"Ctrl+X cuts nothing", "12", true, "", Keys({{Qt::Key_X, kCtrl}}), "12"},
-        {"Ctrl+C copies nothing", "12", true, "", copyThenPaste, "12"},
-        {"Ctrl+Z and Ctrl+A do nothing", "", false, "", undoAndSelectAll, "53"},
-        {"Shift+Insert pastes unfiltered", "", false, "5,,x",
+        {"Ctrl+V pastes nothing", "", kNone, "5", Keys({{Qt::Key_V, kCtrl}}), ""},
+        {"Ctrl+X cuts nothing", "12", kAll, "", Keys({{Qt::Key_X, kCtrl}}), "12"},
+        {"Ctrl+C copies nothing", "12", kAll, "", copyThenPaste, "12"},
+        {"Ctrl+Z and Ctrl+A do nothing", "", kNone, "", undoAndSelectAll, "53"},
+        {"Shift+Insert pastes unfiltered", "", kNone, "5,,x",
          Keys({{Qt::Key_Insert, Qt::ShiftModifier}}), "5,,x"},
-        {"arrows and Delete keep their meaning", "123", false, "", arrowsAndDelete, "923"},
-        {"Alt, Meta and Ctrl+Alt keys are filtered too", "", false, "", modified, "5,4"},
+        {"arrows and Delete keep their meaning", "123", kNone, "", arrowsAndDelete, "923"},
+        {"Alt, Meta and Ctrl+Alt keys are filtered too", "", kNone, "", modified, "5,4"},
     };
 }
 
@@ -89,15 +108,16 @@ private slots:
     void typedKeysInEachInputField_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("startText");
-        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QTestEventList>("keys");
         QTest::addColumn<QString>("endText");
         for (const QString& field : kInputFields) {
             for (const KeyCase& key : Cases()) {
                 QTest::addRow("%s: %s", qPrintable(field), key.name)
-                    << field << key.startText << key.selectAll << key.clipboard << key.keys
-                    << key.endText;
+                    << field << key.startText << key.selection.start << key.selection.length
+                    << key.clipboard << key.keys << key.endText;
             }
         }
     }
@@ -107,7 +127,8 @@ private slots:
     void typedKeysInEachInputField() {
         QFETCH(QString, field);
         QFETCH(QString, startText);
-        QFETCH(bool, selectAll);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
         QFETCH(QString, clipboard);
         QFETCH(QTestEventList, keys);
         QFETCH(QString, endText);
@@ -115,7 +136,8 @@ private slots:
         for (const QString& other : kInputFields) window.field(other)->setText("1,5");
         window.click(field);
         window.field(field)->setText(startText);
-        if (selectAll) window.field(field)->selectAll();
+        if (selectionLength < 0) selectionLength = int(startText.size()) - selectionStart;
+        if (selectionLength > 0) window.field(field)->setSelection(selectionStart, selectionLength);
         QApplication::clipboard()->setText(clipboard);
 
         keys.simulate(window.field(field));
