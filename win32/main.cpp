@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "win32/main_window.h"
+#include "win32/message_loop.h"
 #include "win32/regional_separator.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
@@ -9,9 +10,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     Form1.Show(showCommand);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageW(Form1.Window(), &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        tubepi::win32::DispatchQueued(Form1.Window(), message);
     }
     return static_cast<int>(message.wParam);
 }
