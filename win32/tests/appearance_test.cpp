@@ -1,0 +1,147 @@
+// What the controls look like: their fonts, the colours they are drawn in, and their hints.
+
+#include <map>
+#include <string>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include "shown_form.h"
+#include "win32/wide_text.h"
+
+namespace {
+
+constexpr COLORREF kMaroon = RGB(0x80, 0x00, 0x00);
+constexpr COLORREF kGreen = RGB(0x00, 0x80, 0x00);
+constexpr COLORREF kNavy = RGB(0x00, 0x00, 0x80);
+constexpr COLORREF kPurple = RGB(0x80, 0x00, 0x80);
+constexpr COLORREF kTeal = RGB(0x00, 0x80, 0x80);
+constexpr COLORREF kRed = RGB(0xFF, 0x00, 0x00);
+constexpr COLORREF kBlue = RGB(0x00, 0x00, 0xFF);
+constexpr COLORREF kFuchsia = RGB(0xFF, 0x00, 0xFF);
+
+HWND ToolTipsOf(HWND form) {
+    struct Search {
+        HWND owner;
+        HWND found = nullptr;
+    } search{form};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM wanted) -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(wanted);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (std::wstring(name) != TOOLTIPS_CLASSW || GetWindow(window, GW_OWNER) != search.owner) {
+                return TRUE;
+            }
+            search.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+}  // namespace
+
+TEST(Appearance, FontsOfTheTable) {
+    struct Case {
+        const char* control;
+        LONG pixels;
+        bool bold;
+        bool italic;
+    };
+    const Case cases[] = {
+        {"Label13", 11, true, false},  {"Label15", 11, false, false}, {"Label49", 16, true, false},
+        {"Label50", 19, true, false},  {"Edit36", 13, true, false},   {"Label40", 13, true, false},
+        {"Label47", 11, true, false},  {"Label29", 19, true, true},   {"Edit29", 11, true, false},
+        {"BitBtn1", 11, true, false},  {"RadioButton2", 11, true, false},
+    };
+    ShownForm shown;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        HFONT font = reinterpret_cast<HFONT>(SendMessageW(shown.control(c.control), WM_GETFONT, 0, 0));
+        LOGFONTW face{};
+        ASSERT_NE(GetObjectW(font, sizeof face, &face), 0);
+        // A negative height is the character height, as the sizes are given.
+        EXPECT_EQ(face.lfHeight, -c.pixels);
+        EXPECT_EQ(face.lfWeight >= FW_BOLD, c.bold);
+        EXPECT_EQ(face.lfItalic != 0, c.italic);
+        EXPECT_EQ(std::wstring(face.lfFaceName), L"MS Sans Serif");
+    }
+}
+
+TEST(Appearance, ColoursOfTextAndBackground) {
+    struct Case {
+        const char* control;
+        UINT message;
+        COLORREF text;
+        int background;
+    };
+    const COLORREF windowText = GetSysColor(COLOR_WINDOWTEXT);
+    const Case cases[] = {
+        // Read-only result fields on the tool-tip background.
+        {"Edit3", WM_CTLCOLORSTATIC, kGreen, COLOR_INFOBK},
+        {"Edit4", WM_CTLCOLORSTATIC, kRed, COLOR_INFOBK},
+        {"Edit30", WM_CTLCOLORSTATIC, kFuchsia, COLOR_INFOBK},
+        {"Edit31", WM_CTLCOLORSTATIC, kBlue, COLOR_INFOBK},
+        {"Edit32", WM_CTLCOLORSTATIC, kMaroon, COLOR_INFOBK},
+        {"Edit29", WM_CTLCOLORSTATIC, kBlue, COLOR_INFOBK},
+        // Input fields on the window colour.
+        {"Edit1", WM_CTLCOLOREDIT, kPurple, COLOR_WINDOW},
+        {"Edit36", WM_CTLCOLOREDIT, kTeal, COLOR_WINDOW},
+        // Labels and radio buttons opaque on the button face.
+        {"Label13", WM_CTLCOLORSTATIC, kBlue, COLOR_BTNFACE},
+        {"Label49", WM_CTLCOLORSTATIC, kNavy, COLOR_BTNFACE},
+        {"Label1", WM_CTLCOLORSTATIC, windowText, COLOR_BTNFACE},
+        {"RadioButton1", WM_CTLCOLORSTATIC, windowText, COLOR_BTNFACE},
+    };
+    ShownForm shown;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        HWND control = shown.control(c.control);
+        HDC context = GetDC(control);
+        const auto brush = reinterpret_cast<HBRUSH>(
+            SendMessageW(shown.window(), c.message, reinterpret_cast<WPARAM>(context),
+                         reinterpret_cast<LPARAM>(control)));
+        EXPECT_EQ(GetTextColor(context), c.text);
+        EXPECT_EQ(GetBkColor(context), GetSysColor(c.background));
+        EXPECT_EQ(GetBkMode(context), OPAQUE);
+        LOGBRUSH fill{};
+        ASSERT_NE(GetObjectW(brush, sizeof fill, &fill), 0);
+        EXPECT_EQ(fill.lbColor, GetSysColor(c.background));
+        ReleaseDC(control, context);
+    }
+}
+
+TEST(Appearance, HintsAreToolTipsOfTheirControls) {
+    const std::map<std::string, std::string> hints = {
+        {"Image1", "Схема  П-фильтра с выходом 50 ом"},
+        {"BitBtn1", "Вычислить П-контур"},
+        {"BitBtn2", "Стиреть для другово разчета"},
+        {"BitBtn3", "Выход"},
+        {"BitBtn4", "Вычислить L"},
+        {"BitBtn5", "Стиреть для другово разчета L"},
+        {"RadioButton1", "Режим лампы - АВ"},
+        {"RadioButton2", "Режим лампы - В"},
+        {"RadioButton3", "Режим лампы - С"},
+        {"Edit1", "Анодное напрежение"},
+        {"Edit2", "Анодны ток"},
+        {"Edit36", "Добротность L"},
+    };
+    ShownForm shown;
+    HWND tips = ToolTipsOf(shown.window());
+    ASSERT_NE(tips, nullptr);
+    std::map<std::string, std::string> found;
+    const auto count = static_cast<UINT>(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0));
+    for (UINT index = 0; index < count; ++index) {
+        wchar_t text[128] = {};
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.lpszText = text;
+        ASSERT_TRUE(SendMessageW(tips, TTM_ENUMTOOLSW, index, reinterpret_cast<LPARAM>(&tool)));
+        found[shown.nameOf(reinterpret_cast<HWND>(tool.uId))] = tubepi::win32::Narrow(text);
+    }
+    EXPECT_EQ(found, hints);
+}
