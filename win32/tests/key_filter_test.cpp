@@ -21,10 +21,20 @@ struct Key {
 };
 using Input = std::variant<std::u16string, Key>;
 
+// A selection of `length` characters from `start`; a negative length runs to the end. None
+// leaves the caret at the end.
+struct Selection {
+    int start = -1;
+    int length = 0;
+};
+
+constexpr Selection kNone{};
+constexpr Selection kAll{0, -1};
+
 struct KeyCase {
     const char* name;
     const char* startText;
-    bool selectAll;
+    Selection selection;
     std::u16string clipboard;
     std::vector<Input> inputs;
     const char* endText;
@@ -32,21 +42,27 @@ struct KeyCase {
 
 const std::vector<KeyCase>& Cases() {
     static const std::vector<KeyCase> cases = {
-        {"digits pass", "", false, u"", {u"0123456789"}, "0123456789"},
-        {"a period types a comma", "", false, u"", {u"12.5"}, "12,5"},
-        {"a second comma or period types nothing", "12,5", false, u"", {u",.3"}, "12,53"},
-        // The typed character replaces the selection, so a selected comma is no second one.
-        {"a comma replaces a selected comma", "1,5", true, u"", {u","}, ","},
-        {"a digit replaces the selection", "1,5", true, u"", {u"7"}, "7"},
-        {"signs, blanks and letters type nothing", "", false, u"", {u"-+ eEaZ/\u0436"}, ""},
-        {"backspace erases", "123", false, u"", {u"\b"}, "12"},
-        {"Enter and Escape type nothing", "1", false, u"", {u"\r\x1b"}, "1"},
-        {"Ctrl+V pastes nothing", "", false, u"5", {Key{'V', kCtrl}}, ""},
-        {"Ctrl+X cuts nothing", "12", true, u"", {Key{'X', kCtrl}}, "12"},
-        {"Ctrl+A selects nothing", "5", false, u"", {Key{'A', kCtrl}, u"3"}, "53"},
-        {"Alt with a digit types nothing", "1", false, u"", {Key{'5', kAlt}}, "1"},
-        {"Shift+Insert pastes unfiltered", "", false, u"5,,x", {Key{VK_INSERT, kShift}}, "5,,x"},
-        {"arrows and Delete keep their meaning", "123", false, u"",
+        {"digits pass", "", kNone, u"", {u"0123456789"}, "0123456789"},
+        {"a period types a comma", "", kNone, u"", {u"12.5"}, "12,5"},
+        {"a second comma or period types nothing", "12,5", kNone, u"", {u",.3"}, "12,53"},
+        // A typed character replaces the selection, so a comma inside it does not count.
+        {"a comma over the whole text", "1,5", kAll, u"", {u",8"}, ",8"},
+        {"a period over the whole text", "1,5", kAll, u"", {u".8"}, ",8"},
+        {"a comma over the selected fraction", "1,5", {1, 2}, u"", {u",7"}, "1,7"},
+        {"a period over a fraction selected with Shift+Left", "1,5", kNone, u"",
+         {Key{VK_LEFT, kShift}, Key{VK_LEFT, kShift}, u".7"}, "1,7"},
+        {"a comma over a digit, the comma kept", "1,5", {2, 1}, u"", {u",7"}, "1,7"},
+        {"a comma over a selection holding the comma", "1,5", {0, 2}, u"", {u",2"}, ",25"},
+        {"a digit replaces the selection", "1,5", kAll, u"", {u"7"}, "7"},
+        {"signs, blanks and letters type nothing", "", kNone, u"", {u"-+ eEaZ/\u0436"}, ""},
+        {"backspace erases", "123", kNone, u"", {u"\b"}, "12"},
+        {"Enter and Escape type nothing", "1", kNone, u"", {u"\r\x1b"}, "1"},
+        {"Ctrl+V pastes nothing", "", kNone, u"5", {Key{'V', kCtrl}}, ""},
+        {"Ctrl+X cuts nothing", "12", kAll, u"", {Key{'X', kCtrl}}, "12"},
+        {"Ctrl+A selects nothing", "5", kNone, u"", {Key{'A', kCtrl}, u"3"}, "53"},
+        {"Alt with a digit types nothing", "1", kNone, u"", {Key{'5', kAlt}}, "1"},
+        {"Shift+Insert pastes unfiltered", "", kNone, u"5,,x", {Key{VK_INSERT, kShift}}, "5,,x"},
+        {"arrows and Delete keep their meaning", "123", kNone, u"",
          {Key{VK_LEFT}, Key{VK_LEFT}, u"9", Key{VK_HOME}, Key{VK_DELETE}}, "923"},
     };
     return cases;
@@ -69,9 +85,11 @@ TEST_F(KeyFilter, TypedKeysInEachInputField) {
             for (const char* other : kInputFields) shown.setText(other, "1,5");
             shown.click(field);
             shown.setText(field, key.startText);
-            // All the text selected, or the caret at its end.
             const int length = GetWindowTextLengthW(shown.control(field));
-            SendMessageW(shown.control(field), EM_SETSEL, key.selectAll ? 0 : length, length);
+            const Selection selection = key.selection;
+            const int start = selection.start < 0 ? length : selection.start;
+            const int end = selection.length < 0 ? length : start + selection.length;
+            SendMessageW(shown.control(field), EM_SETSEL, start, end);
             SetClipboardText(key.clipboard);
             for (const Input& input : key.inputs) {
                 if (const auto* characters = std::get_if<std::u16string>(&input)) {

@@ -118,6 +118,22 @@ TEST(Window, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_GE(letter.bottom - letter.top, 13);
 }
 
+TEST(Window, ControlsThatTakeTheFocusLieAboveTheLabels) {
+    ShownForm shown;
+    std::vector<std::string> stack;  // from the top down
+    for (HWND child = GetWindow(shown.window(), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (const std::string name = shown.nameOf(child); !name.empty()) stack.push_back(name);
+    }
+    const auto depth = [&stack](const char* name) {
+        return std::find(stack.begin(), stack.end(), name) - stack.begin();
+    };
+    EXPECT_LT(depth("Edit36"), depth("Label49"));
+    EXPECT_LT(depth("Edit1"), depth("Image1"));
+    // "Q  =" is drawn over the right end of the label beneath it.
+    EXPECT_LT(depth("Label49"), depth("Label31"));
+}
+
 TEST(Window, FocusStartsOnTheDefaultCalculateButton) {
     ShownForm shown;
     EXPECT_EQ(shown.focusName(), "BitBtn1");
