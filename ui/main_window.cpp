@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 
 #include "ui/control_factory.h"
+#include "ui/widgets/application_title.h"
 #include "ui/widgets/exit_event_filter.h"
 #include "ui/widgets/key_press_filter.h"
 #include "ui/widgets/sharp_picture.h"
@@ -23,6 +25,8 @@ namespace tubepi {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     InitPictures();
     setWindowTitle(QString::fromUtf8(WindowCaption().data(), std::ssize(WindowCaption())));
+    // The name a task bar shows for the window.
+    setWindowIconText(ApplicationTitle());
     setWindowIcon(SharpIcon(QStringLiteral(":/icon.xpm")));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
@@ -48,6 +52,13 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && (windowState() & kResized)) {
         setWindowState(windowState() & ~kResized);
     }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Without a window manager, or with one that ignores the fixed size, a resize request
+    // reaches the window itself.
+    if (event->size() != minimumSize()) resize(minimumSize());
 }
 
 void TForm1::BuildControls() {

@@ -21,7 +21,10 @@ std::string WidgetFormView::Text(std::string_view field) const {
 }
 
 void WidgetFormView::SetText(std::string_view field, std::string_view text) {
-    Field(field)->setText(FromUtf8(text));
+    QLineEdit* edit = Field(field);
+    edit->setText(FromUtf8(text));
+    // A long result shows its start, as a fresh field does, not the digits at its end.
+    edit->setCursorPosition(0);
 }
 
 bool WidgetFormView::IsChecked(std::string_view radioButton) const {

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The real executable in a real X server, driven like a user with xdotool: the window maps
-# with its caption, a 585 x 418 client area centred on the screen; Enter at start opens the
-# notice box; once that is dismissed, the exit button ends the program with exit code 0.
-# Usage: xvfb_end_to_end.sh PATH_TO_TUBEPI
+# with its caption, a 585 x 418 client area centred on the screen, the application's title as
+# its task bar name and the window class its desktop entry names; a resize is undone; Enter at
+# start opens the notice box; once that is dismissed, the exit button ends the program with
+# exit code 0.
+# Usage: xvfb_end_to_end.sh PATH_TO_TUBEPI PATH_TO_DESKTOP_ENTRY
 set -euo pipefail
 
 program=$1
+desktop_entry=$2
 caption=' БЬIСТРЬIЙ РАЗЧЕТ  П-ФИЛЬТРА ЛАМПОВОГО УСИЛИТЕЛЯ С  ВЬIХОДОМ 50 ОМ'
 title=$(basename "$program")
 
@@ -66,6 +69,24 @@ top=$(field 'Absolute upper-left Y')
 off_centre() { local margin=$1 other=$2; [ $((margin - other)) -ge -1 ] && [ $((margin - other)) -le 1 ]; }
 off_centre "$left" $((1024 - 585 - left)) && off_centre "$top" $((768 - 418 - top)) ||
   fail "window not centred: at $left, $top"
+
+# A task bar shows the icon name; a dock pairs the window with the launcher whose
+# StartupWMClass is the class part of WM_CLASS.
+icon_name=$(xprop -id "$window" -notype _NET_WM_ICON_NAME)
+[ "$icon_name" = "_NET_WM_ICON_NAME = \"$title\"" ] || fail "task bar name: $icon_name"
+window_class=$(xprop -id "$window" -notype WM_CLASS | sed -n 's/^WM_CLASS = "[^"]*", "\(.*\)"$/\1/p')
+launcher_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+[ -n "$window_class" ] && [ "$window_class" = "$launcher_class" ] ||
+  fail "window class '$window_class', the launcher's '$launcher_class'"
+
+# There is no window manager to hold the size: the window itself undoes a resize.
+client_size() { xwininfo -id "$window" | sed -n 's/^ *\(Width\|Height\): *//p' | paste -sd x; }
+fixed_size() { [ "$(client_size)" = 585x418 ]; }
+# xdotool has closed its connection, so the server has resized the window before it is read.
+xdotool windowsize "$window" 700 500
+eventually fixed_size || fail "a resize to 700 x 500 left $(client_size)"
+sleep 0.5
+fixed_size || fail "the size changed again to $(client_size)"
 
 # There is no window manager: give the window the input focus, as a click on it would.
 xdotool windowfocus --sync "$window"
