@@ -81,8 +81,9 @@ private slots:
         QVERIFY2(elapsed < kAnswerMilliseconds, qPrintable(QString("took %1 ms").arg(elapsed)));
         if (catcher.box()) {
             QVERIFY2(catcher.box()->answered, "Enter did not dismiss the box");
-            QVERIFY2(catcher.box()->frame.width() <= QGuiApplication::primaryScreen()->size().width(),
-                     "the box is wider than the screen");
+            QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(
+                         catcher.box()->frame),
+                     "the box does not fit the screen");
         }
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 
@@ -194,6 +195,52 @@ private slots:
             QFontMetrics(QApplication::font("QMessageBoxLabel")).horizontalAdvance(text);
         if (oneLine <= half - 8) QCOMPARE(catcher.box()->textLines, 1);
         if (oneLine > half + 8) QVERIFY(catcher.box()->textLines > 1);
+    }
+
+    // Pasted texts as long as a field holds, of narrow and of wide characters, in the error
+    // that quotes them; and a notice as long.
+    void boxesFitTheScreen_data() {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("quoted");
+        const int size = QLineEdit().maxLength();
+        QTest::newRow("error, digits") << true << QString(size, u'9');
+        QTest::newRow("error, wide letters") << true << QString(size, QChar(0x0416));
+        QTest::newRow("error, words") << true << QString("W 9 ").repeated(size / 4);
+        QTest::newRow("notice") << false << QString::fromUtf8("Ж Ж ").repeated(size / 4);
+    }
+
+    void boxesFitTheScreen() {
+        QFETCH(bool, error);
+        QFETCH(QString, quoted);
+        const QString form = "' is not a valid floating point value.";
+        ModalBoxCatcher catcher;
+        if (error) {
+            tubepi::ShowError(nullptr, "'" + quoted + "' is not a valid floating point value");
+        } else {
+            tubepi::ShowNotice(nullptr, quoted);
+        }
+        QVERIFY(catcher.box().has_value());
+        const CaughtBox& box = *catcher.box();
+        QVERIFY(box.answered);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(screen.contains(box.frame), qPrintable(QString("%1 x %2 at %3, %4")
+                                                            .arg(box.frame.width())
+                                                            .arg(box.frame.height())
+                                                            .arg(box.frame.left())
+                                                            .arg(box.frame.top())));
+        // What is left of the text: its two ends, joined by an ellipsis, in the message's form.
+        QString shown = box.text;
+        shown.remove(u'\n');  // a box may break a long word by itself
+        if (error) {
+            QVERIFY(shown.startsWith(u'\'') && shown.endsWith(form));
+            shown = shown.mid(1, shown.size() - 1 - form.size());
+        }
+        QCOMPARE(shown.count(QChar(0x2026)), 1);
+        const QString head = shown.section(QChar(0x2026), 0, 0);
+        const QString tail = shown.section(QChar(0x2026), 1, 1);
+        QVERIFY(!head.isEmpty() && !tail.isEmpty());
+        QVERIFY(quoted.startsWith(head) && quoted.endsWith(tail));
+        QVERIFY(qAbs(head.size() - tail.size()) <= 1);
     }
 
     void errorBoxShowsTheStopIconAndAddsThePeriod_data() {

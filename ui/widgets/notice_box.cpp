@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/widgets/application_title.h"
+#include "ui/widgets/box_text.h"
 
 namespace tubepi {
 
@@ -18,16 +19,18 @@ void ShowNotice(QWidget* parent, const QString& text) {
     const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect screenArea = screen->geometry();
 
-    auto* message = new QLabel(text, &box);
+    const QFont font = QApplication::font("QMessageBoxLabel");
+    const QString shown = FittedToScreen(text, *screen, font);
+    auto* message = new QLabel(shown, &box);
     message->setTextFormat(Qt::PlainText);
-    message->setFont(QApplication::font("QMessageBoxLabel"));
+    message->setFont(font);
     message->setWordWrap(true);
     // Measured by the label's own line breaking: a text's advance alone leaves out the overhang
     // of its last glyph, and a label of that width breaks the line before it.
     const int half = screenArea.width() / 2;
     const QFontMetrics metrics = message->fontMetrics();
     const QRect wrapped = metrics.boundingRect(QRect(0, 0, half, screenArea.height()),
-                                               Qt::TextWordWrap, text);
+                                               Qt::TextWordWrap, shown);
     message->setFixedWidth(wrapped.height() > metrics.height() ? half : wrapped.width());
 
     auto* ok = new QPushButton(QStringLiteral("OK"), &box);
