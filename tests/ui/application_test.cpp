@@ -1,6 +1,5 @@
-// The application object as the desktop meets it, started under a Russian locale
-// (LC_ALL=ru_RU.UTF-8, set by the test's environment): Qt's own texts in Russian, and a desktop
-// entry that names the window's class.
+// The application object as the desktop meets it, started under a Russian locale: Qt's own
+// texts in Russian, and a desktop entry that names the window's class.
 
 #include <QAction>
 #include <QFile>
@@ -17,8 +16,6 @@ class ApplicationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(qgetenv("LC_ALL"), "ru_RU.UTF-8"); }
-
     // What a right click on a field shows: every entry in Cyrillic, none left in English.
     void fieldContextMenuIsInRussian() {
         QLineEdit field;
@@ -50,6 +47,9 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    // The desktop's language, as a Russian session sets it; LANGUAGE would take precedence.
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    qunsetenv("LANGUAGE");
     tubepi::Application application(argc, argv);
     ApplicationTest test;
     return QTest::qExec(&test, argc, argv);

@@ -4,11 +4,13 @@
 # its task bar name and the window class its desktop entry names; a resize is undone; Enter at
 # start opens the notice box; once that is dismissed, the exit button ends the program with
 # exit code 0.
-# Usage: xvfb_end_to_end.sh PATH_TO_TUBEPI PATH_TO_DESKTOP_ENTRY
+# Usage: xvfb_end_to_end.sh PATH_TO_TUBEPI [PATH_TO_DESKTOP_ENTRY]
+# The desktop entry defaults to the one installed beside the program.
 set -euo pipefail
 
 program=$1
-desktop_entry=$2
+desktop_entry=${2:-$(dirname "$program")/../share/applications/org.tubepi.Tubepi.desktop}
+[ -f "$desktop_entry" ] || { echo "FAIL: no desktop entry at $desktop_entry" >&2; exit 1; }
 caption=' БЬIСТРЬIЙ РАЗЧЕТ  П-ФИЛЬТРА ЛАМПОВОГО УСИЛИТЕЛЯ С  ВЬIХОДОМ 50 ОМ'
 title=$(basename "$program")
 
