@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include <boost/multiprecision/cpp_int.hpp>
 
@@ -189,6 +189,9 @@ long double ParseNumber(std::string_view text) {
     while (i < end && text[i] == ' ') ++i;
     if (i != end) Reject(text);
 
+    // Trailing zeros only scale, so without them more texts take the quick way; but where digits
+    // were dropped, the last kept one marks the place of the sticky fraction.
+    while (!number.droppedNonZero && !number.kept.empty() && number.kept.back() == '0') number.kept.pop_back();
     long double magnitude = 0;
     if (!number.kept.empty()) {
         const long long leadingExponent = number.pointShift + exponent - 1;

@@ -186,6 +186,11 @@ std::string LastDigitLowered(std::string text) {
     return text;
 }
 
+std::string ZerosForLastFour(std::string text) {
+    text.replace(text.size() - 4, 4, "0000");
+    return text;
+}
+
 // Expected values from exact rational arithmetic done apart from the parser, written with their
 // 64-bit mantissa in hexadecimal so that they mean the same wherever long double is wider.
 TEST_F(ParseNumberTest, EveryTextIsCorrectlyRoundedToTheExtendedFormat) {
@@ -222,6 +227,9 @@ TEST_F(ParseNumberTest, EveryTextIsCorrectlyRoundedToTheExtendedFormat) {
         {ExactBinaryFraction("36893488147419103231", 16446), 0x1p-16381L},
         {LastDigitLowered(ExactBinaryFraction("36893488147419103231", 16446)) + "999999",
          0xffffffffffffffffp-16445L},
+        // (2^65 - 7) * 2^-16446 ends in ...0625: with those digits zero and a 1 beyond the
+        // 11515th, the text lies just above the kept digits and well below that halfway point.
+        {ZerosForLastFour(ExactBinaryFraction("36893488147419103225", 16446)) + "1", 0xfffffffffffffffcp-16445L},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseNumber(c.text), c.expected) << c.text.substr(0, 80);
