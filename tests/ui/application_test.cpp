@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "ui/application.h"
-#include "ui/widgets/application_title.h"
+#include "window/form_behaviour.h"
 
 class ApplicationTest : public QObject {
     Q_OBJECT
@@ -42,7 +42,7 @@ private slots:
         QSettings entry(path, QSettings::IniFormat);
         const QString executable = entry.value("Desktop Entry/Exec").toString().section(u' ', 0, 0);
         QCOMPARE(entry.value("Desktop Entry/StartupWMClass").toString(),
-                 tubepi::ApplicationTitle(executable));
+                 QString::fromStdString(tubepi::ApplicationTitle(executable.toStdString())));
     }
 };
 

@@ -30,44 +30,6 @@ class WidgetsTest : public QObject {
 private slots:
     void initTestCase() { InitPictures(); }
 
-    void applicationTitle_data() {
-        QTest::addColumn<QString>("executable");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("plain name") << "/usr/local/bin/tubepi" << "tubepi";
-        QTest::newRow("capitals after the first") << "/opt/TUBEPI" << "Tubepi";
-        QTest::newRow("cut before the first dot") << "/opt/TubePi.Setup.EXE" << "Tubepi";
-        QTest::newRow("first character kept") << "build/xTUBE" << "xtube";
-        QTest::newRow("dot in a folder name") << "/home/a.b/Calc" << "Calc";
-    }
-
-    void applicationTitle() {
-        QFETCH(QString, executable);
-        QFETCH(QString, title);
-        QCOMPARE(tubepi::ApplicationTitle(executable), title);
-    }
-
-    void finalPeriod_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-        QTest::newRow("quote") << "'5,,' is not a valid floating point value"
-                               << "'5,,' is not a valid floating point value.";
-        QTest::newRow("Cyrillic letter") << QString::fromUtf8("нуля") << QString::fromUtf8("нуля.");
-        QTest::newRow("slash, just above the period") << "a/" << "a/.";
-        QTest::newRow("period") << "done." << "done.";
-        QTest::newRow("exclamation mark") << "stop!" << "stop!";
-        QTest::newRow("closing parenthesis") << "(x)" << "(x)";
-        QTest::newRow("blank") << "text " << "text ";
-        QTest::newRow("hyphen, just below the period") << "a-" << "a-";
-        QTest::newRow("empty") << "" << "";
-    }
-
-    void finalPeriod() {
-        QFETCH(QString, text);
-        QFETCH(QString, shown);
-        QCOMPARE(tubepi::WithFinalPeriod(text), shown);
-    }
-
     void decimalSeparatorOfALocale_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<char>("separator");
@@ -215,7 +177,7 @@ private slots:
         const QString form = "' is not a valid floating point value.";
         ModalBoxCatcher catcher;
         if (error) {
-            tubepi::ShowError(nullptr, "'" + quoted + "' is not a valid floating point value");
+            tubepi::ShowError(nullptr, "'" + quoted + form);
         } else {
             tubepi::ShowNotice(nullptr, quoted);
         }
@@ -243,16 +205,16 @@ private slots:
         QVERIFY(qAbs(head.size() - tail.size()) <= 1);
     }
 
-    void errorBoxShowsTheStopIconAndAddsThePeriod_data() {
+    void errorBoxShowsTheStopIcon_data() {
         QTest::addColumn<int>("dismissKey");
         QTest::newRow("Enter") << int(Qt::Key_Return);
         QTest::newRow("Escape") << int(Qt::Key_Escape);
     }
 
-    void errorBoxShowsTheStopIconAndAddsThePeriod() {
+    void errorBoxShowsTheStopIcon() {
         QFETCH(int, dismissKey);
         ModalBoxCatcher catcher(ModalBoxCatcher::PressKey(Qt::Key(dismissKey)));
-        tubepi::ShowError(nullptr, "Floating point overflow");
+        tubepi::ShowError(nullptr, "Floating point overflow.");
         QVERIFY(catcher.box().has_value());
         QVERIFY(catcher.box()->answered);
         QCOMPARE(catcher.box()->caption, Title());

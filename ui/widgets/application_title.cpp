@@ -1,15 +1,14 @@
 #include "ui/widgets/application_title.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+
+#include "window/form_behaviour.h"
 
 namespace tubepi {
 
-QString ApplicationTitle(const QString& executablePath) {
-    const QString name = QFileInfo(executablePath).fileName().section(u'.', 0, 0);
-    return name.left(1) + name.mid(1).toLower();
+QString ApplicationTitle() {
+    const QByteArray path = QCoreApplication::applicationFilePath().toUtf8();
+    return QString::fromStdString(ApplicationTitle(std::string_view(path.data(), path.size())));
 }
-
-QString ApplicationTitle() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }
 
 }  // namespace tubepi
