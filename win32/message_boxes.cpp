@@ -10,15 +10,15 @@ namespace tubepi::win32 {
 
 namespace {
 
-constexpr std::size_t kLeastBudget = 80;
+constexpr std::size_t kLeastBudget = 40;
 
-// About as many characters as fill half the width and two thirds of the height of the work
-// area in the message-box font; a box with more would reach beyond the screen.
+// As many characters as fill half the width of the work area in the message-box font: a quoted
+// field text has no blank to wrap at, so the box must fit it on one line.
 std::size_t CharacterBudget(HWND owner) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& area = monitor.rcWork;
+    const long width = monitor.rcWork.right - monitor.rcWork.left;
 
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -32,9 +32,8 @@ std::size_t CharacterBudget(HWND owner) {
     ReleaseDC(nullptr, screen);
     DeleteObject(font);
 
-    const long columns = (area.right - area.left) / 2 / std::max(1L, text.tmAveCharWidth);
-    const long rows = (area.bottom - area.top) * 2 / 3 / std::max(1L, text.tmHeight);
-    return std::max(kLeastBudget, static_cast<std::size_t>(std::max(0L, columns * rows)));
+    const long columns = width / 2 / std::max(1L, text.tmAveCharWidth);
+    return std::max(kLeastBudget, static_cast<std::size_t>(std::max(0L, columns)));
 }
 
 void ShowBox(HWND owner, std::string_view text, UINT style) {

@@ -204,6 +204,26 @@ TEST_F(Handlers, UnparsableCurrentShowsTheErrorBox) {
     EXPECT_EQ(AllFields(shown), With(before, {{"Edit36", "12"}}));
 }
 
+TEST_F(Handlers, AHugePastedTextIsQuotedShortenedInABoxThatFitsTheScreen) {
+    ShownForm shown;
+    shown.typeInto("Edit1", u"2000");
+    shown.focus("Edit2");
+    shown.setText("Edit2", std::string(20000, '9') + ",,");
+    BoxCatcher catcher;
+    shown.click("BitBtn1");
+    ASSERT_TRUE(catcher.box().has_value());
+    const std::string& text = catcher.box()->text;
+    EXPECT_EQ(text.rfind("'999", 0), 0u) << text.substr(0, 40);
+    EXPECT_NE(text.find("9…9"), std::string::npos);
+    const std::string ending = "9,,' is not a valid floating point value.";
+    EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
+    const RECT& frame = catcher.box()->frame;
+    EXPECT_GE(frame.left, 0);
+    EXPECT_GE(frame.top, 0);
+    EXPECT_LE(frame.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_LE(frame.bottom, GetSystemMetrics(SM_CYSCREEN));
+}
+
 TEST_F(Handlers, ARefusalEmptiesTheOldResultsBesideTheNewPower) {
     ShownForm shown;
     shown.typeInto("Edit1", u"2000");
