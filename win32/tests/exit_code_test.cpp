@@ -1,5 +1,5 @@
-// The program as the user starts it: its window appears, and the exit button ends it with
-// exit code 0.
+// The program as the user starts it: its window appears at the screen's dpi, and the exit
+// button ends it with exit code 0.
 
 #include <string>
 
@@ -44,36 +44,94 @@ BOOL CALLBACK FindExitButton(HWND child, LPARAM found) {
     return FALSE;
 }
 
+// tubepi.exe started as a program of its own, ended when the test is done with it.
+class Program {
+public:
+    Program() {
+        std::wstring commandLine = L"\"" + ProgramPath() + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        started_ = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                  nullptr, &startup, &process_);
+        if (!started_) return;
+        WaitForInputIdle(process_.hProcess, kStartMilliseconds);
+        Search search{process_.dwProcessId};
+        for (DWORD waited = 0; search.found == nullptr && waited < kStartMilliseconds; waited += 100) {
+            Sleep(100);
+            EnumWindows(FindVisibleWindowOf, reinterpret_cast<LPARAM>(&search));
+        }
+        window_ = search.found;
+        if (window_ != nullptr) {
+            EnumChildWindows(window_, FindExitButton, reinterpret_cast<LPARAM>(&exitButton_));
+        }
+    }
+
+    ~Program() {
+        if (!started_) return;
+        if (WaitForSingleObject(process_.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 1);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+
+    bool started() const { return started_; }
+    HWND window() const { return window_; }
+    HWND exitButton() const { return exitButton_; }
+
+    // The exit code once the program has ended, or STILL_ACTIVE.
+    DWORD WaitForExit() const {
+        WaitForSingleObject(process_.hProcess, kExitMilliseconds);
+        DWORD exitCode = STILL_ACTIVE;
+        GetExitCodeProcess(process_.hProcess, &exitCode);
+        return exitCode;
+    }
+
+private:
+    bool started_ = false;
+    PROCESS_INFORMATION process_{};
+    HWND window_ = nullptr;
+    HWND exitButton_ = nullptr;
+};
+
 }  // namespace
 
 TEST(Program, ExitButtonEndsItWithExitCodeZero) {
-    std::wstring commandLine = L"\"" + ProgramPath() + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &process))
-        << "cannot start " << tubepi::win32::Narrow(commandLine);
-    WaitForInputIdle(process.hProcess, kStartMilliseconds);
+    Program program;
+    ASSERT_TRUE(program.started()) << "cannot start " << tubepi::win32::Narrow(ProgramPath());
+    ASSERT_NE(program.exitButton(), nullptr) << "no window with an exit button appeared";
+    PostMessageW(program.exitButton(), BM_CLICK, 0, 0);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+}
 
-    Search search{process.dwProcessId};
-    for (DWORD waited = 0; search.found == nullptr && waited < kStartMilliseconds; waited += 100) {
-        Sleep(100);
-        EnumWindows(FindVisibleWindowOf, reinterpret_cast<LPARAM>(&search));
+// Wine takes the dpi from the user's settings when a program starts.
+TEST(Program, AtTwiceTheDpiEverythingIsTwiceAsLarge) {
+    constexpr wchar_t kDesktop[] = L"Control Panel\\Desktop";
+    DWORD original = 0;
+    DWORD size = sizeof original;
+    const bool hadSetting = RegGetValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", RRF_RT_REG_DWORD,
+                                         nullptr, &original, &size) == ERROR_SUCCESS;
+    const DWORD doubled = 192;
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", REG_DWORD, &doubled,
+                              sizeof doubled),
+              ERROR_SUCCESS);
+    {
+        Program program;
+        if (hadSetting) {
+            RegSetKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", REG_DWORD, &original, sizeof original);
+        } else {
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels");
+        }
+        ASSERT_NE(program.exitButton(), nullptr);
+        RECT client;
+        GetClientRect(program.window(), &client);
+        EXPECT_EQ(client.right, 2 * 585);
+        EXPECT_EQ(client.bottom, 2 * 418);
+        RECT button;
+        GetWindowRect(program.exitButton(), &button);
+        MapWindowPoints(nullptr, program.window(), reinterpret_cast<POINT*>(&button), 2);
+        const RECT doubledBox{2 * 224, 2 * 376, 2 * (224 + 89), 2 * (376 + 33)};
+        EXPECT_TRUE(EqualRect(&button, &doubledBox))
+            << button.left << ", " << button.top << " to " << button.right << ", " << button.bottom;
+        PostMessageW(program.exitButton(), BM_CLICK, 0, 0);
+        EXPECT_EQ(program.WaitForExit(), 0u);
     }
-    HWND exitButton = nullptr;
-    if (search.found != nullptr) {
-        EnumChildWindows(search.found, FindExitButton, reinterpret_cast<LPARAM>(&exitButton));
-    }
-    EXPECT_NE(exitButton, nullptr) << "no window with an exit button appeared";
-    if (exitButton != nullptr) PostMessageW(exitButton, BM_CLICK, 0, 0);
-
-    const bool ended = WaitForSingleObject(process.hProcess, kExitMilliseconds) == WAIT_OBJECT_0;
-    DWORD exitCode = STILL_ACTIVE;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    if (!ended) TerminateProcess(process.hProcess, 1);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    EXPECT_TRUE(ended) << "the exit button did not end the program";
-    EXPECT_EQ(exitCode, 0u);
 }
