@@ -1,7 +1,5 @@
 #include "win32/control_creation.h"
 
-#include <algorithm>
-
 #include <commctrl.h>
 
 #include "win32/dpi.h"
