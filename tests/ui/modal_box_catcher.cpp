@@ -58,7 +58,9 @@ ModalBoxCatcher::ModalBoxCatcher(Action dismiss, std::function<void()> whileOpen
 
 void ModalBoxCatcher::Poll() {
     QWidget* active = QApplication::activeModalWidget();
-    if (active == nullptr) return;
+    // A user answers a box once its button has the focus; on a slow machine the box shows
+    // before it gets there.
+    if (active == nullptr || active->focusWidget() == nullptr) return;
     timer_.stop();
     box_ = Record(active);
     if (whileOpen_) whileOpen_();
