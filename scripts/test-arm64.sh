@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Cross-builds tubepi for arm64 (Raspberry Pi), runs its tests under qemu-aarch64 and checks the
+# arm64 .deb: its architecture, the arm64 libraries it depends on, and that the packaged program
+# starts. Quiet on success; on failure it shows the log of the step that failed.
+# Left out under emulation (they run natively): the timed test, whose limits measure the
+# emulator; the Xvfb end-to-end run, which needs a real X server; and the packaging tests,
+# which run host tools and start the program under X.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scratch=$(mktemp -d)
+program_pid=
+cleanup() {
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Runs a step with its output in a log, shown only if the step fails.
+step() {
+  local name=$1
+  shift
+  if ! "$@" >"$scratch/$name.log" 2>&1; then
+    tail -n 60 "$scratch/$name.log"
+    echo "arm64 $name FAILED" >&2
+    exit 1
+  fi
+}
+
+step configure cmake --preset arm64
+step build cmake --build --preset arm64 -j2
+step test ctest --preset arm64
+grep -E 'tests passed' "$scratch/test.log" | sed 's/^/arm64 under qemu-aarch64: /'
+
+step package cpack --config build-arm64/CPackConfig.cmake -G DEB -B "$scratch/out"
+deb=$(ls "$scratch"/out/*.deb)
+fail() {
+  dpkg-deb -I "$deb" >&2
+  echo "arm64 package FAILED: $*" >&2
+  exit 1
+}
+[ "$(dpkg-deb -f "$deb" Architecture)" = arm64 ] || fail "not labelled arm64"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libmpfr6 libgmp10; do
+  grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends does not name $library"
+done
+
+dpkg-deb -x "$deb" "$scratch/root"
+program=$scratch/root/usr/bin/tubepi
+file -L "$program" | grep -q 'ARM aarch64' || fail "usr/bin/tubepi is not an arm64 program"
+# No command ends the program: it must still be up, its window shown offscreen, after a while.
+QT_QPA_PLATFORM=offscreen qemu-aarch64 "$program" >"$scratch/program.log" 2>&1 &
+program_pid=$!
+sleep 5
+kill -0 "$program_pid" 2>/dev/null || { cat "$scratch/program.log"; fail "the packaged program ended"; }
+echo "arm64 package: $(basename "$deb"), Depends: $depends"
