@@ -1,9 +1,11 @@
 # GoogleTest for the test suites, and tubepi_add_gtest(target) to run a suite in CTest.
 # A native build uses the installed GoogleTest and lists each case in CTest. A cross build
-# compiles GoogleTest from Debian's sources for the target and runs each suite as one test
-# through the emulator: listing the cases would start the emulator once more for every case.
+# uses the target's installed GoogleTest where there is one (Debian's multiarch arm64 package),
+# else compiles it from Debian's sources for the target; it runs each suite as one test through
+# the emulator: listing the cases would start the emulator once more for every case.
 
 if(CMAKE_CROSSCOMPILING)
+  find_package(GTest CONFIG QUIET)
   if(NOT TARGET GTest::gtest_main)
     set(TUBEPI_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources for cross builds")
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
