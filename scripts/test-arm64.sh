@@ -41,8 +41,10 @@ fail() {
 }
 [ "$(dpkg-deb -f "$deb" Architecture)" = arm64 ] || fail "not labelled arm64"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libmpfr6 libgmp10; do
-  grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends does not name $library"
+# Only the libraries the program links itself are named: GMP comes in through libmpfr6.
+names=$(sed -E 's/ \([^)]*\)//g; s/, */\n/g' <<<"$depends")
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libmpfr6; do
+  grep -Fqx "$library" <<<"$names" || fail "Depends does not name $library"
 done
 
 dpkg-deb -x "$deb" "$scratch/root"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build dependencies, builds tubepi and runs every test: the core's tests over the
-# MPFR arithmetic too, the Windows build under Wine with its installer, a short pass of each
-# fuzz target, every test under AddressSanitizer and UndefinedBehaviorSanitizer, the window's
-# tests under Valgrind, and last every test of the build as released.
+# MPFR arithmetic too, the Windows build under Wine with its installer, the arm64 build's tests
+# under qemu-aarch64 and its .deb, a short pass of each fuzz target, every test under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the window's tests under Valgrind, and last
+# every test of the build as released.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +14,7 @@ cmake --build build -j"$(nproc)"
 
 bash scripts/test-mpfr.sh
 bash scripts/test-windows.sh
+bash scripts/test-arm64.sh
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-15}"
 bash scripts/sanitize.sh
 bash scripts/memcheck.sh build
