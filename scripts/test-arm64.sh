@@ -41,9 +41,9 @@ fail() {
 }
 [ "$(dpkg-deb -f "$deb" Architecture)" = arm64 ] || fail "not labelled arm64"
 depends=$(dpkg-deb -f "$deb" Depends)
-# Only the libraries the program links itself are named: GMP comes in through libmpfr6.
+# MPFR and GMP are linked in, so the Pi needs only its C, C++ and Qt libraries.
 names=$(sed -E 's/ \([^)]*\)//g; s/, */\n/g' <<<"$depends")
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libmpfr6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -Fqx "$library" <<<"$names" || fail "Depends does not name $library"
 done
 
