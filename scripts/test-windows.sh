@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Cross-builds tubepi for Windows and tests it under Wine on a virtual display: every test of the
-# build, then the installer. Quiet on success.
+# build, then the installer. On success it prints one line a step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,7 +35,9 @@ export DISPLAY=:$(cat "$scratch/display")
 export WINEPREFIX=$scratch/prefix
 quiet cmake/wine-run.sh wineboot --init
 quiet ctest --test-dir build-windows --output-on-failure --timeout 600
+echo "Windows under Wine: $(grep 'tests passed' "$log")"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
 quiet bash tests/windows/installer_test.sh "build-windows/tubepi-$version-setup.exe" "$version"
 quiet bash tests/windows/portable_zip_test.sh "build-windows/tubepi-$version-windows-x64.zip" "$version"
+echo "Windows installer and portable zip: installed, started, uninstalled and unpacked under Wine"
