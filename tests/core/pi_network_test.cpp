@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/core/outcome_matchers.h"
+#include "tests/golden/worked_example.h"
 
 namespace tubepi {
 namespace {
@@ -21,24 +22,10 @@ const char* const kHighLoadNotice = "Очень высокое товарное 
 TEST_F(PiNetworkTest, FullDesignWritesPowerLoadAndTheBandTableInOrder) {
     const CalculationOutcome outcome = CalculatePiNetwork("2000", "0,5", "12", TubeClass::AB);
     EXPECT_FALSE(outcome.message.has_value());
-    const std::vector<std::string> order = {
-        "Edit4",  "Edit3",                                                                 //
-        "Edit30", "Edit5",  "Edit8",  "Edit11", "Edit14", "Edit17", "Edit20", "Edit23", "Edit33",  // C1
-        "Edit31", "Edit6",  "Edit9",  "Edit12", "Edit15", "Edit18", "Edit21", "Edit24", "Edit34",  // C2
-        "Edit32", "Edit7",  "Edit10", "Edit13", "Edit16", "Edit19", "Edit22", "Edit25", "Edit35",  // L
-    };
-    EXPECT_EQ(WrittenFields(outcome), order);
-
-    // All 27 band values recomputed independently in exact rational arithmetic, rounding to
-    // 64-bit and 24-bit mantissas at the same points; they agree with the worked example.
-    const std::vector<std::string> texts = {
-        "500",    "2739,726",                                                                   //
-        "387,47", "199,27", "99,636", "49,818", "38,747", "33,212", "28,237", "24,909", "13,949",  // C1
-        "2270,1", "1167,5", "583,74", "291,87", "227,01", "194,58", "165,43", "145,94", "81,724",  // C2
-        "22,203", "11,419", "5,7093", "2,8546", "2,2203", "1,9031", "1,618",  "1,4273", "0,7993",  // L
-    };
-    for (std::size_t i = 0; i < texts.size() && i < outcome.writes.size(); ++i) {
-        EXPECT_EQ(outcome.writes[i].text, texts[i]) << outcome.writes[i].field;
+    ASSERT_EQ(outcome.writes.size(), golden::kWorkedExample.size());
+    for (std::size_t i = 0; i < outcome.writes.size(); ++i) {
+        EXPECT_EQ(outcome.writes[i].field, golden::kWorkedExample[i].field) << "write " << i;
+        EXPECT_EQ(outcome.writes[i].text, golden::kWorkedExample[i].text) << outcome.writes[i].field;
     }
 }
 

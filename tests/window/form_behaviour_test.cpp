@@ -6,6 +6,7 @@
 
 #include "core/numeric_fields.h"
 #include "fake_form.h"
+#include "tests/golden/worked_example.h"
 #include "window/form_behaviour.h"
 
 namespace tubepi {
@@ -18,19 +19,11 @@ const std::string kZeroNotice = "Стоимость должна отличат�
 const std::string kLowLoadNotice =
     "Критично ниское товарное сопротивление! Вычисление будет неточное!";
 
-// 2000 V, 0,5 A, Q 12, class AB.
-const Fields kWorkedExample = {
-    {"Edit4", "500"},     {"Edit3", "2739,726"},
-    {"Edit30", "387,47"}, {"Edit5", "199,27"},  {"Edit8", "99,636"},  {"Edit11", "49,818"},
-    {"Edit14", "38,747"}, {"Edit17", "33,212"}, {"Edit20", "28,237"}, {"Edit23", "24,909"},
-    {"Edit33", "13,949"},
-    {"Edit31", "2270,1"}, {"Edit6", "1167,5"},  {"Edit9", "583,74"},  {"Edit12", "291,87"},
-    {"Edit15", "227,01"}, {"Edit18", "194,58"}, {"Edit21", "165,43"}, {"Edit24", "145,94"},
-    {"Edit34", "81,724"},
-    {"Edit32", "22,203"}, {"Edit7", "11,419"},  {"Edit10", "5,7093"}, {"Edit13", "2,8546"},
-    {"Edit16", "2,2203"}, {"Edit19", "1,9031"}, {"Edit22", "1,618"},  {"Edit25", "1,4273"},
-    {"Edit35", "0,7993"},
-};
+Fields WorkedExample() {
+    Fields fields;
+    for (const auto& [field, text] : golden::kWorkedExample) fields[std::string(field)] = text;
+    return fields;
+}
 
 Fields Blank() {
     Fields fields;
@@ -82,7 +75,7 @@ protected:
 TEST_F(FormBehaviourTest, PiNetworkFillsEveryResultFieldWithoutABox) {
     FakeForm form;
     CalculateWorkedExample(form);
-    EXPECT_EQ(form.Fields(), With(Blank(), With(kWorkedExample, {{"Edit1", "2000"},
+    EXPECT_EQ(form.Fields(), With(Blank(), With(WorkedExample(), {{"Edit1", "2000"},
                                                                  {"Edit2", "0,5"},
                                                                  {"Edit36", "12"},
                                                                  {"Edit26", "10"},

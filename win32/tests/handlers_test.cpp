@@ -11,6 +11,7 @@
 #include "box_catcher.h"
 #include "core/numeric_fields.h"
 #include "shown_form.h"
+#include "tests/golden/worked_example.h"
 
 namespace {
 
@@ -93,20 +94,10 @@ TEST_F(Handlers, TypedInputsAndAClickFillEveryResult) {
     // Q is empty: leaving the current field for the button puts in 12 before the click counts.
     shown.click("BitBtn1");
     ExpectNoBox(catcher);
-    const FieldTexts results = {
-        {"Edit1", "2000"},   {"Edit2", "0,5"},    {"Edit36", "12"},    {"Edit4", "500"},
-        {"Edit3", "2739,726"},
-        // C1, C2 and L from 1.8 MHz to 50 MHz.
-        {"Edit30", "387,47"}, {"Edit5", "199,27"}, {"Edit8", "99,636"}, {"Edit11", "49,818"},
-        {"Edit14", "38,747"}, {"Edit17", "33,212"}, {"Edit20", "28,237"}, {"Edit23", "24,909"},
-        {"Edit33", "13,949"},
-        {"Edit31", "2270,1"}, {"Edit6", "1167,5"}, {"Edit9", "583,74"}, {"Edit12", "291,87"},
-        {"Edit15", "227,01"}, {"Edit18", "194,58"}, {"Edit21", "165,43"}, {"Edit24", "145,94"},
-        {"Edit34", "81,724"},
-        {"Edit32", "22,203"}, {"Edit7", "11,419"}, {"Edit10", "5,7093"}, {"Edit13", "2,8546"},
-        {"Edit16", "2,2203"}, {"Edit19", "1,9031"}, {"Edit22", "1,618"}, {"Edit25", "1,4273"},
-        {"Edit35", "0,7993"},
-    };
+    FieldTexts results = {{"Edit1", "2000"}, {"Edit2", "0,5"}, {"Edit36", "12"}};
+    for (const auto& [field, text] : tubepi::golden::kWorkedExample) {
+        results[std::string(field)] = text;
+    }
     EXPECT_EQ(AllFields(shown), With(Blank(), results));
 }
 
