@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh run
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake -C cmake/program-only.cmake -S . -B build
 cmake --build build -j"$(nproc)" --target tubepi
 exec build/ui/tubepi
