@@ -15,14 +15,13 @@ deb=$(ls "$scratch"/out/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 grep -q 'libqt6widgets6' <<<"$depends" || { echo "Qt is missing from Depends"; exit 1; }
+# The package that brings the X11 platform plugin, which Qt loads at run time.
+plugin=$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' -print -quit)
+plugin_package=$(dpkg -S "$plugin" | cut -d: -f1)
+grep -Eq "(^|, )$plugin_package( |,|$)" <<<"$depends" ||
+  { echo "Depends does not name $plugin_package, which brings the platform plugin"; exit 1; }
 
-# lintian rates a missing BINDNOW as information only, so hardening tags are looked for by name.
-if ! lintian --display-info --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
-    grep -q ': hardening-' "$scratch/lintian.log"; then
-  cat "$scratch/lintian.log"
-  echo "lintian objects to the package"
-  exit 1
-fi
+bash "$(dirname "$0")/lintian_clean.sh" "$deb"
 
 dpkg -x "$deb" "$scratch/root"
 bash "$end_to_end" "$scratch/root/usr/bin/tubepi"
