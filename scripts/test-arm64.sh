@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds tubepi for arm64 (Raspberry Pi), runs its tests under qemu-aarch64 and checks the
-# arm64 .deb: its architecture, the arm64 libraries it depends on, and that the packaged program
-# starts. Quiet on success; on failure it shows the log of the step that failed.
+# arm64 .deb: its architecture, the arm64 libraries it depends on, lintian, and that the packaged
+# program starts. Quiet on success; on failure it shows the log of the step that failed.
 # Left out under emulation (they run natively): the timed test, whose limits measure the
 # emulator; the Xvfb end-to-end run, which needs a real X server; and the packaging tests,
 # which run host tools and start the program under X.
@@ -41,11 +41,12 @@ fail() {
 }
 [ "$(dpkg-deb -f "$deb" Architecture)" = arm64 ] || fail "not labelled arm64"
 depends=$(dpkg-deb -f "$deb" Depends)
-# MPFR and GMP are linked in, so the Pi needs only its C, C++ and Qt libraries.
 names=$(sed -E 's/ \([^)]*\)//g; s/, */\n/g' <<<"$depends")
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
+    libmpfr6 libgmp10; do
   grep -Fqx "$library" <<<"$names" || fail "Depends does not name $library"
 done
+bash tests/packaging/lintian_clean.sh "$deb" >&2 || fail "lintian objects to it"
 
 dpkg-deb -x "$deb" "$scratch/root"
 program=$scratch/root/usr/bin/tubepi
