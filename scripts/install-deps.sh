@@ -23,6 +23,9 @@ as_root() {
   fi
 }
 
+# Seconds to wait for a package manager that holds the lock.
+lock_timeout=${TUBEPI_APT_LOCK_TIMEOUT:-900}
+
 packages=()
 for list in "${lists[@]}"; do
   while read -r line; do
@@ -31,7 +34,40 @@ for list in "${lists[@]}"; do
   done <"packages/$list.txt"
 done
 
+# Automatic updates may hold the package manager at boot: wait for them rather than fail.
+# The locks are POSIX locks, which /proc/locks lists by inode; apt-get's own lock timeout
+# covers what starts in between, though not the package lists' lock of apt-get update.
+locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock)
+lock_wait=(-o DPkg::Lock::Timeout="$lock_timeout")
+lock_held() {
+  local lock inode
+  for lock in "${locks[@]}"; do
+    inode=$(stat -c %i "$lock" 2>/dev/null) || continue
+    if grep -q ":$inode " /proc/locks 2>/dev/null; then
+      echo "$lock"
+      return 0
+    fi
+  done
+  return 1
+}
+wait_for_package_manager() {
+  local waited=0 lock
+  while lock=$(lock_held); do
+    if [ "$waited" -eq 0 ]; then
+      echo "waiting for another package manager (automatic updates?) to release $lock," \
+        "up to $((lock_timeout / 60)) minutes"
+    fi
+    if [ "$waited" -ge "$lock_timeout" ]; then
+      echo "another package manager still holds $lock; try again when it has finished" >&2
+      exit 1
+    fi
+    sleep 5
+    waited=$((waited + 5))
+  done
+}
+
 if [[ " ${lists[*]} " == *" arm64 "* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  wait_for_package_manager
   as_root dpkg --add-architecture arm64
 fi
 
@@ -42,9 +78,10 @@ for package in "${packages[@]}"; do
 done
 if [ "${#missing[@]}" -gt 0 ]; then
   echo "installing: ${missing[*]}"
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-    "${missing[@]}"
+  wait_for_package_manager
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get "${lock_wait[@]}" update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get "${lock_wait[@]}" install -y -q \
+    --no-install-recommends "${missing[@]}"
 fi
 
 # The tests prove locale independence under a comma-separator locale.
