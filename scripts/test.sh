@@ -3,13 +3,13 @@
 # MPFR arithmetic too, the Windows build under Wine with its installer, the arm64 build's tests
 # under qemu-aarch64 and its .deb, a short pass of each fuzz target, every test under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the window's tests under Valgrind, and last
-# every test of the build as released.
+# every test of the build as released, with each benchmark run once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh test
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTUBEPI_BUILD_BENCHMARKS=ON
 cmake --build build -j"$(nproc)"
 
 bash scripts/test-mpfr.sh
