@@ -7,8 +7,9 @@ set -euo pipefail
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 export WINEDEBUG=-all
-# No Mono or Gecko: nothing here needs them, and their install prompts would stall a run.
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# No Mono or Gecko: nothing here needs them, and their install prompts would stall a run. No
+# menu builder: it would copy the installer's shortcuts and icons into the home folder.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 
 if [[ -z "${WINEPREFIX:-}" ]]; then
     WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/tubepi-wine.XXXXXX")

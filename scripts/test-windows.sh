@@ -33,6 +33,10 @@ export DISPLAY=:$(cat "$scratch/display")
 
 # One prefix for the whole run, made once: a first start of Wine takes a while.
 export WINEPREFIX=$scratch/prefix
+# A home folder of its own, which must stay empty: nothing a test runs may write outside its
+# scratch folders. Font caches go to their own scratch folder.
+export HOME=$scratch/home XDG_CACHE_HOME=$scratch/cache
+mkdir "$HOME"
 quiet cmake/wine-run.sh wineboot --init
 quiet ctest --test-dir build-windows --output-on-failure --timeout 600
 echo "Windows under Wine: $(grep 'tests passed' "$log")"
@@ -41,3 +45,9 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.
 quiet bash tests/windows/installer_test.sh "build-windows/tubepi-$version-setup.exe" "$version"
 quiet bash tests/windows/portable_zip_test.sh "build-windows/tubepi-$version-windows-x64.zip" "$version"
 echo "Windows installer and portable zip: installed, started, uninstalled and unpacked under Wine"
+
+if [[ -n $(ls -A "$HOME") ]]; then
+    find "$HOME" >&2
+    echo "test-windows: the Windows tests wrote into the home folder" >&2
+    exit 1
+fi
