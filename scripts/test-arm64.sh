@@ -42,8 +42,8 @@ fail() {
 [ "$(dpkg-deb -f "$deb" Architecture)" = arm64 ] || fail "not labelled arm64"
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed -E 's/ \([^)]*\)//g; s/, */\n/g' <<<"$depends")
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
-    libmpfr6 libgmp10; do
+# The program calls MPFR only, whose package brings GMP.
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libmpfr6; do
   grep -Fqx "$library" <<<"$names" || fail "Depends does not name $library"
 done
 bash tests/packaging/lintian_clean.sh "$deb" >&2 || fail "lintian objects to it"
