@@ -11,24 +11,27 @@ constexpr double kQHighest = 30;
 
 Refusal Refuse(RefusalKind kind, double value) { return Refusal{.kind = kind, .value = value}; }
 
-// Written as "not (acceptable)" so that a NaN, which compares false, is refused too.
-bool IsPositive(double value) { return value > 0 && std::isfinite(value); }
+bool IsFinitePositive(double value) { return value > 0 && std::isfinite(value); }
 
 }  // namespace
 
+// Each check states what it accepts, so a NaN, which compares false, is refused too.
 std::optional<Refusal> RefuseInputs(const SheetInputs& in) {
-    if (!IsPositive(in.ua_v)) return Refuse(RefusalKind::VoltageNotPositive, in.ua_v);
-    if (!IsPositive(in.ia_a)) return Refuse(RefusalKind::CurrentNotPositive, in.ia_a);
+    if (!IsFinitePositive(in.ua_v)) return Refuse(RefusalKind::VoltageNotPositive, in.ua_v);
+    if (!IsFinitePositive(in.ia_a)) return Refuse(RefusalKind::CurrentNotPositive, in.ia_a);
     if (!(in.q >= kQLowest && in.q <= kQHighest)) return Refuse(RefusalKind::QOutOfRange, in.q);
-    if (!IsPositive(in.load_ohms)) return Refuse(RefusalKind::LoadNotPositive, in.load_ohms);
+    if (!IsFinitePositive(in.load_ohms)) return Refuse(RefusalKind::LoadNotPositive, in.load_ohms);
     if (!(in.cout_pf >= 0 && std::isfinite(in.cout_pf))) return Refuse(RefusalKind::CoutNegative, in.cout_pf);
     if (!(in.margin >= 1 && std::isfinite(in.margin))) return Refuse(RefusalKind::MarginBelowOne, in.margin);
     for (const double mhz : in.extra_mhz) {
-        if (!IsPositive(mhz)) return Refuse(RefusalKind::FrequencyNotPositive, mhz);
+        if (!IsFinitePositive(mhz)) return Refuse(RefusalKind::FrequencyNotPositive, mhz);
     }
     if (in.coil) {
-        if (!IsPositive(in.coil->diameter_cm)) return Refuse(RefusalKind::CoilDiameterNotPositive, in.coil->diameter_cm);
-        if (!IsPositive(in.coil->pitch_mm)) return Refuse(RefusalKind::CoilPitchNotPositive, in.coil->pitch_mm);
+        const CoilFormer& coil = *in.coil;
+        if (!IsFinitePositive(coil.diameter_cm)) {
+            return Refuse(RefusalKind::CoilDiameterNotPositive, coil.diameter_cm);
+        }
+        if (!IsFinitePositive(coil.pitch_mm)) return Refuse(RefusalKind::CoilPitchNotPositive, coil.pitch_mm);
     }
     return std::nullopt;
 }
@@ -37,7 +40,9 @@ std::optional<Refusal> RefuseDesign(Network network, const SheetInputs& inputs, 
     const double rl_ohms = tube.rl_ohms;
     const double load_ohms = inputs.load_ohms;
     const double rm_ohms = inputs.rm_ohms;
-    if (!std::isfinite(rl_ohms) || !std::isfinite(tube.power_w)) return Refusal{.kind = RefusalKind::ResultNotFinite};
+    if (!std::isfinite(rl_ohms) || !std::isfinite(tube.power_w)) {
+        return Refusal{.kind = RefusalKind::ResultNotFinite};
+    }
     // A Pi ignores Rm, but a non-finite one would still stand in the sheet's inputs.
     const bool rm_needed = network == Network::PiL || !std::isfinite(rm_ohms);
     if (rm_needed && !(load_ohms < rm_ohms && rm_ohms < rl_ohms)) {
