@@ -15,7 +15,6 @@ struct Entry {
 
 constexpr Entry kTexts[] = {
     {Text::SheetTitle, "Лист расчёта выходного контура", "Output network builder's sheet"},
-    {Text::Inputs, "Исходные данные", "Inputs"},
     {Text::AnodeVoltage, "Анодное напряжение Ua", "Anode voltage Ua"},
     {Text::AnodeCurrent, "Анодный ток Ia", "Anode current Ia"},
     {Text::TubeClass, "Класс", "Class"},

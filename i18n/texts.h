@@ -16,7 +16,6 @@ namespace tubepi::i18n {
 enum class Text {
     // The sheet's headings and the inputs.
     SheetTitle,
-    Inputs,
     AnodeVoltage,
     AnodeCurrent,
     TubeClass,
