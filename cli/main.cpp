@@ -9,10 +9,12 @@
 #include "i18n/language.h"
 
 #ifdef _WIN32
+// windows.h first: shellapi.h builds on it.
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include "win32/wide_text.h"
 #endif
