@@ -16,13 +16,16 @@ constexpr const char* kStyle = R"(
 body { font-family: "Liberation Sans", Arial, sans-serif; font-size: 9pt; color: #000;
        max-width: 186mm; margin: 0 auto; }
 h1 { font-size: 13pt; margin: 0 0 2mm; }
-h2 { font-size: 10pt; margin: 3mm 0 1mm; }
-table { border-collapse: collapse; width: 100%; font-size: 7.5pt; page-break-inside: avoid; }
-th, td { border: 0.2mm solid #888; padding: 0.4mm 1mm; text-align: right; white-space: nowrap; }
+h2 { font-size: 10pt; margin: 2.5mm 0 1mm; }
+table { border-collapse: collapse; width: 100%; font-size: 7pt; page-break-inside: avoid; }
+th, td { border: 0.2mm solid #888; padding: 0.2mm 1mm; text-align: right; white-space: nowrap; }
 th { background: #eee; white-space: normal; }
+table.inputs { width: auto; }
 table.inputs td { border: none; padding: 0.2mm 1mm; }
+table.inputs td.label { padding-left: 8mm; }
+table.inputs td.label:first-child { padding-left: 0; }
 table.inputs td.label { text-align: left; }
-p.note { font-size: 7.5pt; margin: 1mm 0; }
+p.note { font-size: 7pt; margin: 0.5mm 0; }
 svg.chart { width: 100%; height: auto; display: block; margin-top: 3mm; page-break-inside: avoid; }
 )";
 

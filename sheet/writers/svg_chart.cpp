@@ -9,14 +9,14 @@ namespace tubepi::sheet::chart {
 
 namespace {
 
-// The drawing in millimetres: the plot area inside a 180 × 95 mm box, room left for the
+// The drawing in millimetres: the plot area inside a 180 × 76 mm box, room left for the
 // attenuation labels and below for the frequency labels and the axis title.
 constexpr double kWidth = 180;
-constexpr double kHeight = 95;
+constexpr double kHeight = 76;
 constexpr double kLeft = 16;
 constexpr double kRight = 174;
-constexpr double kTop = 10;
-constexpr double kBottom = 80;
+constexpr double kTop = 9;
+constexpr double kBottom = 62;
 
 // Coordinates to a tenth of a millimetre, written the same whatever the C library's locale.
 std::string Mm(double value) {
