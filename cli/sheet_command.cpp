@@ -54,7 +54,10 @@ public:
 
     std::string operator()(Text text) const { return std::string(i18n::Translate(text, style_.language)); }
 
-    int UsageError(const std::string& message) const {
+    // The message quotes what the user typed: a control character there, such as a line
+    // break, is shown as '?' so that the message stays one line.
+    int UsageError(std::string message) const {
+        std::replace_if(message.begin(), message.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }, '?');
         err_ << kProgram << ": " << message << "\n" << (*this)(Text::UsageHint) << "\n";
         return kUsageError;
     }

@@ -43,7 +43,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s is not JSON\n", argv[1]);
         return 1;
     }
-    const auto& golden = kSheets.front();  // the worked example: 2000 V, 0.5 A, the defaults
+    const auto& golden = kSheets.front();
+    if (std::string(golden.name) != "pi_ab_worked_example") {
+        std::fprintf(stderr, "the golden table no longer starts with the worked example\n");
+        return 1;
+    }
     Expect(json["tube"]["load_resistance_ohms"], golden.rl_ohms, "Rl");
     Expect(json["tube"]["output_power_w"], golden.power_w, "power");
     if (json["bands"].size() != golden.bands.size()) {

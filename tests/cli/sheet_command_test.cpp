@@ -59,6 +59,7 @@ TEST(SheetCommandTest, ExitStatusAndMessage) {
         {{"--ua"}, kUsageError, "tubepi-sheet: --ua needs a value"},
         {{"--ua", "2000", "--ia", "0.5", "--bogus", "1"}, kUsageError, "tubepi-sheet: unknown option --bogus"},
         {{"--ua", "2000", "--ia", "0.5", "stray"}, kUsageError, "tubepi-sheet: unexpected value 'stray'"},
+        {{"--ua", "20\n00", "--ia", "0.5"}, kUsageError, "tubepi-sheet: --ua: '20?00' is not a number"},
         {{"--ua", "2000", "--ia", "0.5", "--format", "pdf"}, kUsageError,
          "tubepi-sheet: --format: 'pdf' is not one of text, csv, json, html"},
         {{"--ua", "2000", "--ia", "0.5", "--coil-pitch", "2"}, kUsageError,
