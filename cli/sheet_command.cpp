@@ -1,7 +1,9 @@
 #include "cli/sheet_command.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -93,7 +95,8 @@ private:
             if (lower == choice) return index;
             list += (index++ > 0 ? ", " : "") + std::string(choice);
         }
-        status_ = UsageError(i18n::Fill((*this)(Text::NotAChoice), {{"option", option}, {"text", text}, {"choices", list}}));
+        status_ = UsageError(
+            i18n::Fill((*this)(Text::NotAChoice), {{"option", option}, {"text", text}, {"choices", list}}));
         return std::nullopt;
     }
 
@@ -191,9 +194,10 @@ int Command::Run(const std::vector<std::string>& arguments) {
     }
     if (const std::vector<std::string> extras = app.remaining(); !extras.empty()) {
         const std::string& first = extras.front();
-        return first.starts_with('-') && first.size() > 1
-                   ? UsageError(i18n::Fill((*this)(Text::UnknownOption), {{"option", first.substr(0, first.find('='))}}))
-                   : UsageError(i18n::Fill((*this)(Text::UnexpectedValue), {{"text", first}}));
+        if (first.starts_with('-') && first.size() > 1) {
+            return UsageError(i18n::Fill((*this)(Text::UnknownOption), {{"option", first.substr(0, first.find('='))}}));
+        }
+        return UsageError(i18n::Fill((*this)(Text::UnexpectedValue), {{"text", first}}));
     }
     if (!typed.lang.empty() && !Choice("--lang", typed.lang, {"ru", "en"})) return status_;
     const auto format = Choice("--format", typed.format, {"text", "csv", "json", "html"});
@@ -230,7 +234,8 @@ int Command::Run(const std::vector<std::string>& arguments) {
     }
     const std::u8string utf8Path(typed.output.begin(), typed.output.end());
     if (const std::error_code error = ReplaceFileWith(std::filesystem::path(utf8Path), written)) {
-        return UsageError(i18n::Fill((*this)(Text::CannotWrite), {{"file", typed.output}, {"reason", error.message()}}));
+        return UsageError(
+            i18n::Fill((*this)(Text::CannotWrite), {{"file", typed.output}, {"reason", error.message()}}));
     }
     return kDone;
 }

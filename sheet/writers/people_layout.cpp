@@ -70,7 +70,9 @@ std::vector<LabelledValue> InputLines(const Sheet& sheet, const WriterStyle& sty
         {t(Text::OutputCapacitance), t.Given(in.cout_pf, Text::Picofarad)},
         {t(Text::NetworkKind), t(in.network == Network::Pi ? Text::PiNetwork : Text::PiLNetwork)},
     };
-    if (in.network == Network::PiL) lines.push_back({t(Text::IntermediateResistance), t.Given(in.rm_ohms, Text::Ohm)});
+    if (in.network == Network::PiL) {
+        lines.push_back({t(Text::IntermediateResistance), t.Given(in.rm_ohms, Text::Ohm)});
+    }
     lines.push_back({t(Text::Margin), t.Given(in.margin)});
     if (in.coil) {
         lines.push_back({t(Text::CoilFormer), t.Given(in.coil->diameter_cm, Text::Centimetre) + ", "
@@ -83,9 +85,10 @@ std::vector<LabelledValue> InputLines(const Sheet& sheet, const WriterStyle& sty
 
 std::vector<BandTable> BandTables(const Sheet& sheet, const WriterStyle& style) {
     const Layout t(style);
-    const bool piL = std::any_of(sheet.bands.begin(), sheet.bands.end(), [](const BandSheet& b) { return b.pi_l.has_value(); });
-    const bool coil = std::any_of(sheet.bands.begin(), sheet.bands.end(), [](const BandSheet& b) { return b.coil.has_value(); });
-    const bool l2Coil = std::any_of(sheet.bands.begin(), sheet.bands.end(), [](const BandSheet& b) { return b.l2_coil.has_value(); });
+    const auto anyBand = [&](auto holds) { return std::any_of(sheet.bands.begin(), sheet.bands.end(), holds); };
+    const bool piL = anyBand([](const BandSheet& b) { return b.pi_l.has_value(); });
+    const bool coil = anyBand([](const BandSheet& b) { return b.coil.has_value(); });
+    const bool l2Coil = anyBand([](const BandSheet& b) { return b.l2_coil.has_value(); });
     const auto shown = [&](double value) { return t.Shown(value); };
     const auto orDash = [&](const auto& optional, auto figure) {
         return optional ? t.Shown((*optional).*figure) : std::string("—");
@@ -99,14 +102,15 @@ std::vector<BandTable> BandTables(const Sheet& sheet, const WriterStyle& style) 
     if (sheet.inputs.cout_pf > 0) {
         network.Add({t(Text::C1Net), t(Text::Picofarad)},
                     [&](const BandSheet& b) { return b.c1_net_pf ? shown(*b.c1_net_pf) : t(Text::WontTune); });
-        if (std::any_of(sheet.bands.begin(), sheet.bands.end(), [](const BandSheet& b) { return !b.c1_net_pf; })) {
+        if (anyBand([](const BandSheet& b) { return !b.c1_net_pf; })) {
             network.Note(t(Text::WontTuneNote));
         }
     }
     network.Add({t(Text::L), t(Text::Microhenry)}, [&](const BandSheet& b) { return shown(b.l_uh); });
     network.Add({t(Text::C2), t(Text::Picofarad)}, [&](const BandSheet& b) { return shown(b.c2_pf); });
     if (piL) {
-        network.Add({t(Text::L2), t(Text::Microhenry)}, [&](const BandSheet& b) { return orDash(b.pi_l, &PiLSection::l2_uh); });
+        network.Add({t(Text::L2), t(Text::Microhenry)},
+                    [&](const BandSheet& b) { return orDash(b.pi_l, &PiLSection::l2_uh); });
     }
     if (coil) {
         network.Add({t(Text::TapTurns), ""}, [&](const BandSheet& b) { return orDash(b.coil, &CoilWinding::turns); });
@@ -132,7 +136,8 @@ std::vector<BandTable> BandTables(const Sheet& sheet, const WriterStyle& style) 
     stress.Add({t(Text::LCurrent), t(Text::Ampere)}, [&](const BandSheet& b) { return shown(b.l_rms_a); });
     stress.Add({t(Text::C2Current), t(Text::Ampere)}, [&](const BandSheet& b) { return shown(b.c2_rms_a); });
     if (piL) {
-        stress.Add({t(Text::L2Current), t(Text::Ampere)}, [&](const BandSheet& b) { return orDash(b.pi_l, &PiLSection::l2_rms_a); });
+        stress.Add({t(Text::L2Current), t(Text::Ampere)},
+                   [&](const BandSheet& b) { return orDash(b.pi_l, &PiLSection::l2_rms_a); });
     }
 
     TableBuilder power(sheet, t(Text::ReactivePowerTable));
@@ -141,7 +146,8 @@ std::vector<BandTable> BandTables(const Sheet& sheet, const WriterStyle& style) 
     power.Add({t(Text::LPower), t(Text::Var)}, [&](const BandSheet& b) { return shown(b.l_var); });
     power.Add({t(Text::C2Power), t(Text::Var)}, [&](const BandSheet& b) { return shown(b.c2_var); });
     if (piL) {
-        power.Add({t(Text::L2Power), t(Text::Var)}, [&](const BandSheet& b) { return orDash(b.pi_l, &PiLSection::l2_var); });
+        power.Add({t(Text::L2Power), t(Text::Var)},
+                  [&](const BandSheet& b) { return orDash(b.pi_l, &PiLSection::l2_var); });
     }
     return {network.Take(), stress.Take(), power.Take()};
 }
