@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the core's libFuzzer targets with clang and runs each for a bounded time, one after
-# another. Each run's own output goes to <build dir>/fuzz-logs/<target>.log and the test output
-# gets one line per target; a failing target also shows the end of its log. Fails if any target
-# finds a crash or a broken property; its reproducer is kept in <build dir>/fuzz-artifacts.
+# Builds the core's and the sheet's libFuzzer targets with clang and runs each for a bounded
+# time, one after another. Each run's own output goes to <build dir>/fuzz-logs/<target>.log and
+# the test output gets one line per target; a failing target also shows the end of its log.
+# Fails if any target finds a crash or a broken property; its reproducer is kept in
+# <build dir>/fuzz-artifacts.
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [build dir, default build-fuzz]
 # Needs the Debian packages clang and libclang-rt-14-dev (and cmake, make, libgtest-dev).
 set -euo pipefail
@@ -10,7 +11,8 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
 build="${2:-build-fuzz}"
-entries=(parse_number format_general filter_numeric_key pi_network coil_turns arithmetic_paths)
+entries=(parse_number format_general filter_numeric_key pi_network coil_turns arithmetic_paths
+         sheet_command sheet_writers)
 
 logs="$build/fuzz-logs"
 artifacts="$build/fuzz-artifacts"
@@ -38,6 +40,8 @@ for entry in "${entries[@]}"; do
   case "$entry" in
     format_general) options=(-max_len=5) ;;  # a separator byte and a float
     filter_numeric_key) options=(-max_len=4096) ;;
+    sheet_command) options=(-max_len=4096 -dict=fuzz/sheet_options.dict) ;;
+    sheet_writers) options=(-max_len=512) ;;
     *) options=(-max_len=100000 -dict=fuzz/numbers.dict) ;;  # room for 30 000-character texts
   esac
   cp -r "fuzz/corpus/$entry" "$scratch/$entry"

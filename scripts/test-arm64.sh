@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds tubepi for arm64 (Raspberry Pi), runs its tests under qemu-aarch64 and checks the
 # arm64 .deb: its architecture, the arm64 libraries it depends on, lintian, and that the packaged
-# program starts. Quiet on success; on failure it shows the log of the step that failed.
+# programs start. Quiet on success; on failure it shows the log of the step that failed.
 # Left out under emulation (they run natively): the timed test, whose limits measure the
 # emulator; the Xvfb end-to-end run, which needs a real X server; and the packaging tests,
 # which run host tools and start the program under X.
@@ -51,6 +51,10 @@ bash tests/packaging/lintian_clean.sh "$deb" >&2 || fail "lintian objects to it"
 dpkg-deb -x "$deb" "$scratch/root"
 program=$scratch/root/usr/bin/tubepi
 file -L "$program" | grep -q 'ARM aarch64' || fail "usr/bin/tubepi is not an arm64 program"
+sheet=$scratch/root/usr/bin/tubepi-sheet
+file -L "$sheet" | grep -q 'ARM aarch64' || fail "usr/bin/tubepi-sheet is not an arm64 program"
+qemu-aarch64 "$sheet" --ua 2000 --ia 0.5 --format csv >"$scratch/sheet.csv" 2>&1 ||
+  { cat "$scratch/sheet.csv"; fail "the packaged tubepi-sheet did not write its sheet"; }
 # No command ends the program: it must still be up, its window shown offscreen, after a while.
 QT_QPA_PLATFORM=offscreen qemu-aarch64 "$program" >"$scratch/program.log" 2>&1 &
 program_pid=$!

@@ -1,5 +1,5 @@
-; The tubepi installer for 64-bit Windows. The build passes VERSION, PROGRAM, LICENSE, README,
-; ICON and OUTFILE with -D.
+; The tubepi installer for 64-bit Windows. The build passes VERSION, PROGRAM, SHEET_PROGRAM,
+; LICENSE, README, ICON and OUTFILE with -D.
 
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -54,6 +54,7 @@ FunctionEnd
 Section "tubepi"
     SetOutPath "$INSTDIR"
     File "/oname=tubepi.exe" "${PROGRAM}"
+    File "/oname=tubepi-sheet.exe" "${SHEET_PROGRAM}"
     File "/oname=LICENSE.txt" "${LICENSE}"
     File "/oname=readme.txt" "${README}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -77,6 +78,7 @@ SectionEnd
 Section "Uninstall"
     Delete "$SMPROGRAMS\tubepi.lnk"
     Delete "$INSTDIR\tubepi.exe"
+    Delete "$INSTDIR\tubepi-sheet.exe"
     Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\readme.txt"
     Delete "$INSTDIR\uninstall.exe"

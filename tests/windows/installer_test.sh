@@ -35,7 +35,7 @@ registry_value() {
 "$run" "$setup" /S "/D=$windows_target" >/dev/null 2>&1 || fail "the silent install failed"
 "$wineserver" -w
 
-for file in tubepi.exe LICENSE.txt readme.txt uninstall.exe; do
+for file in tubepi.exe tubepi-sheet.exe LICENSE.txt readme.txt uninstall.exe; do
     [[ -f $target/$file ]] || fail "$file was not installed"
 done
 [[ -f $shortcut ]] || fail "no Start-menu shortcut"

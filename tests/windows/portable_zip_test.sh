@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks the portable zip: one folder holding the program, the licence and the readme, readable
+# Checks the portable zip: one folder holding the programs, the licence and the readme, readable
 # on Windows as it is: portable_zip_test.sh ZIP VERSION
 set -euo pipefail
 zip=$1
@@ -15,12 +15,14 @@ trap 'rm -rf "$scratch"' EXIT
 unzip -q "$zip" -d "$scratch"
 
 folder=tubepi-$version
-[[ $(cd "$scratch" && find . -type f | sort | tr '\n' ' ') == \
-   "./$folder/LICENSE.txt ./$folder/readme.txt ./$folder/tubepi.exe " ]] ||
+[[ $(cd "$scratch" && find . -type f | LC_ALL=C sort | tr '\n' ' ') == \
+   "./$folder/LICENSE.txt ./$folder/readme.txt ./$folder/tubepi-sheet.exe ./$folder/tubepi.exe " ]] ||
     fail "unexpected contents: $(cd "$scratch" && find . -type f | tr '\n' ' ')"
 
 file "$scratch/$folder/tubepi.exe" | grep -q 'PE32+ executable (GUI) x86-64' ||
     fail "tubepi.exe is not a 64-bit Windows GUI program"
+file "$scratch/$folder/tubepi-sheet.exe" | grep -q 'PE32+ executable (console) x86-64' ||
+    fail "tubepi-sheet.exe is not a 64-bit Windows console program"
 grep -q 'GNU GENERAL PUBLIC LICENSE' "$scratch/$folder/LICENSE.txt" &&
     grep -q 'Version 3' "$scratch/$folder/LICENSE.txt" || fail "LICENSE.txt is not the GPL version 3"
 

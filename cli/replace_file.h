@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace tubepi::cli {
+
+// Writes the file whole or not at all: into a new file beside it, then renamed over it, so
+// that a failure leaves any earlier file as it was and never a part of the new one.
+std::error_code ReplaceFileWith(const std::filesystem::path& path, std::string_view contents);
+
+}  // namespace tubepi::cli

@@ -1,0 +1,116 @@
+#pragma once
+
+// The program's texts in each language, in one table: the builder's sheet, its refusals and
+// the command line's messages. A text may hold named places, such as {value}, that Fill
+// replaces with figures already written in the reader's style.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "i18n/language.h"
+
+namespace tubepi::i18n {
+
+enum class Text {
+    // The sheet's headings and the inputs.
+    SheetTitle,
+    AnodeVoltage,
+    AnodeCurrent,
+    TubeClass,
+    LoadedQ,
+    Load,
+    OutputCapacitance,
+    NetworkKind,
+    PiNetwork,
+    PiLNetwork,
+    IntermediateResistance,
+    Margin,
+    CoilFormer,
+    LoadResistance,
+    OutputPower,
+    // Units.
+    Volt,
+    Ampere,
+    Ohm,
+    Watt,
+    Picofarad,
+    Microhenry,
+    Megahertz,
+    Centimetre,
+    Millimetre,
+    Decibel,
+    Var,
+    // The tables and their columns.
+    NetworkTable,
+    StressTable,
+    ReactivePowerTable,
+    TappedCoilTable,
+    Frequency,
+    C1,
+    C1Net,
+    L,
+    C2,
+    L2,
+    Harmonic2,
+    Harmonic3,
+    C1Peak,
+    C1Rating,
+    C2Peak,
+    C2Rating,
+    C1Current,
+    LCurrent,
+    C2Current,
+    L2Current,
+    C1Power,
+    LPower,
+    C2Power,
+    L2Power,
+    TapTurns,
+    TapLength,
+    L2Turns,
+    L2Length,
+    WontTune,
+    WontTuneNote,
+    TapsNote,
+    // The response chart.
+    ChartTitle,
+    FrequencyAxis,
+    AttenuationAxis,
+    SecondHarmonicMark,
+    ThirdHarmonicMark,
+    // Why a design is refused.
+    VoltageNotPositive,
+    CurrentNotPositive,
+    QOutOfRange,
+    LoadNotPositive,
+    CoutNegative,
+    MarginBelowOne,
+    FrequencyNotPositive,
+    CoilDiameterNotPositive,
+    CoilPitchNotPositive,
+    RmOutsideRange,
+    QTooLow,
+    ResultNotFinite,
+    // The command line.
+    Help,
+    UsageHint,
+    NotANumber,
+    NotAChoice,
+    OptionMissing,
+    ValueMissing,
+    UnknownOption,
+    UnexpectedValue,
+    CoilNeedsBoth,
+    ChartBandUnknown,
+    CannotWrite,
+};
+
+std::string_view Translate(Text text, Language language);
+
+// The text with each {name} replaced by its value.
+std::string Fill(std::string_view text,
+                 std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+
+}  // namespace tubepi::i18n

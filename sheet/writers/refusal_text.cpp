@@ -1,0 +1,43 @@
+#include "sheet/writers/refusal_text.h"
+
+#include "i18n/texts.h"
+#include "sheet/writers/number_text.h"
+
+namespace tubepi::sheet {
+
+namespace {
+
+i18n::Text TextOf(RefusalKind kind) {
+    using enum RefusalKind;
+    switch (kind) {
+        case VoltageNotPositive: return i18n::Text::VoltageNotPositive;
+        case CurrentNotPositive: return i18n::Text::CurrentNotPositive;
+        case QOutOfRange: return i18n::Text::QOutOfRange;
+        case LoadNotPositive: return i18n::Text::LoadNotPositive;
+        case CoutNegative: return i18n::Text::CoutNegative;
+        case MarginBelowOne: return i18n::Text::MarginBelowOne;
+        case FrequencyNotPositive: return i18n::Text::FrequencyNotPositive;
+        case CoilDiameterNotPositive: return i18n::Text::CoilDiameterNotPositive;
+        case CoilPitchNotPositive: return i18n::Text::CoilPitchNotPositive;
+        case RmOutsideRange: return i18n::Text::RmOutsideRange;
+        case QTooLow: return i18n::Text::QTooLow;
+        case ResultNotFinite: return i18n::Text::ResultNotFinite;
+    }
+    return i18n::Text::ResultNotFinite;
+}
+
+}  // namespace
+
+std::string RefusalText(const Refusal& refusal, const WriterStyle& style) {
+    const char separator = style.separator;
+    // The value as the user gave it; the others as results, the smallest Q rounded up so that
+    // any Q above the figure shown works.
+    return i18n::Fill(i18n::Translate(TextOf(refusal.kind), style.language),
+                      {{"value", RoundTripText(refusal.value, separator)},
+                       {"rl", ShownText(refusal.rl_ohms, separator)},
+                       {"ro", ShownText(refusal.ro_ohms, separator)},
+                       {"load", ShownText(refusal.load_ohms, separator)},
+                       {"q", ShownTextRoundedUp(refusal.q_min, separator)}});
+}
+
+}  // namespace tubepi::sheet

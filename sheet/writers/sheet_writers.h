@@ -1,0 +1,28 @@
+#pragma once
+
+// The builder's sheet written out whole, as text, CSV, JSON or an HTML page. Text and HTML
+// are for people, in their language and with their decimal separator; CSV and JSON are for
+// programs, with a period and every figure read back to the same double.
+
+#include <cstddef>
+#include <string>
+
+#include "sheet/sheet_model.h"
+#include "sheet/writers/writer_style.h"
+
+namespace tubepi::sheet {
+
+// Aligned tables under the inputs, with the units in the headers.
+std::string WriteText(const Sheet& sheet, const WriterStyle& style);
+
+// One row per band under a header of the JSON's band keys; an empty cell where JSON has null.
+std::string WriteCsv(const Sheet& sheet);
+
+// {"inputs", "tube", "bands"}: see the manual page tubepi-sheet(1).
+std::string WriteJson(const Sheet& sheet);
+
+// One self-contained page that prints on A4: the inputs, the tables, and the response chart
+// of the band chartBand (an index into sheet.bands).
+std::string WriteHtml(const Sheet& sheet, const WriterStyle& style, std::size_t chartBand);
+
+}  // namespace tubepi::sheet

@@ -1,0 +1,64 @@
+#include <algorithm>
+#include <string_view>
+
+#include "i18n/texts.h"
+#include "sheet/writers/people_layout.h"
+#include "sheet/writers/sheet_writers.h"
+
+namespace tubepi::sheet {
+
+namespace {
+
+// Characters on the screen: every character the sheet writes takes one column.
+std::size_t Width(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void Pad(std::string& out, std::string_view text, std::size_t width) {
+    out.append(width - std::min(width, Width(text)), ' ');
+    out += text;
+}
+
+std::string HeaderOf(const Column& column) { return column.unit.empty() ? column.name : column.name + ", " + column.unit; }
+
+void WriteTable(std::string& out, const BandTable& table) {
+    std::vector<std::size_t> widths;
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        std::size_t width = Width(HeaderOf(table.columns[c]));
+        for (const auto& row : table.rows) width = std::max(width, Width(row[c]));
+        widths.push_back(width);
+    }
+    out += table.title + "\n";
+    const auto line = [&](const std::vector<std::string>& cells) {
+        for (std::size_t c = 0; c < cells.size(); ++c) Pad(out, cells[c], widths[c] + (c == 0 ? 0 : 2));
+        out += "\n";
+    };
+    std::vector<std::string> headers;
+    for (const Column& column : table.columns) headers.push_back(HeaderOf(column));
+    line(headers);
+    for (const auto& row : table.rows) line(row);
+    for (const std::string& note : table.notes) out += note + "\n";
+}
+
+}  // namespace
+
+std::string WriteText(const Sheet& sheet, const WriterStyle& style) {
+    std::string out(i18n::Translate(i18n::Text::SheetTitle, style.language));
+    out += "\n\n";
+    const std::vector<LabelledValue> inputs = InputLines(sheet, style);
+    std::size_t labelWidth = 0;
+    for (const LabelledValue& input : inputs) labelWidth = std::max(labelWidth, Width(input.label));
+    for (const LabelledValue& input : inputs) {
+        out += input.label;
+        out.append(labelWidth - Width(input.label) + 2, ' ');
+        out += input.value + "\n";
+    }
+    for (const BandTable& table : BandTables(sheet, style)) {
+        out += "\n";
+        WriteTable(out, table);
+    }
+    return out;
+}
+
+}  // namespace tubepi::sheet

@@ -1,0 +1,100 @@
+// The text and HTML sheets and the refusals, in each language and with its decimal separator.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "sheet/writers/refusal_text.h"
+#include "sheet/writers/sheet_writers.h"
+#include "tests/sheet_writers/sheet_fixtures.h"
+
+namespace tubepi::sheet {
+namespace {
+
+using i18n::Language;
+
+const WriterStyle kRussian{Language::Russian, ','};
+const WriterStyle kEnglish{Language::English, '.'};
+
+// The line of the text sheet that starts with `start` after its padding, in the table `title`.
+std::string LineAfter(const std::string& text, const std::string& title, const std::string& start) {
+    const std::size_t table = text.find(title + "\n");
+    const std::regex line("(^|\n) *" + std::regex_replace(start, std::regex(R"([.\\])"), R"(\$&)") + "  [^\n]*");
+    std::smatch match;
+    const std::string rest = text.substr(table == std::string::npos ? 0 : table);
+    return std::regex_search(rest, match, line) ? match.str() : std::string();
+}
+
+TEST(TextSheetTest, EnglishWithPeriods) {
+    const std::string text = WriteText(SheetOf(EverythingInputs()), kEnglish);
+    EXPECT_TRUE(text.starts_with("Output network builder's sheet\n")) << text;
+    EXPECT_NE(text.find("Anode current Ia                      0.5 A\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Tube load resistance Rl               2740 Ω\n"), std::string::npos) << text;
+    EXPECT_NE(LineAfter(text, "Network", "f, MHz").find("Tap, turns  Tap, length, cm"), std::string::npos) << text;
+    EXPECT_NE(LineAfter(text, "Network", "50").find("won't tune"), std::string::npos) << text;
+    EXPECT_EQ(LineAfter(text, "Network", "28").find("won't tune"), std::string::npos) << text;
+    EXPECT_NE(LineAfter(text, "Network", "24.7"), "") << text;
+    EXPECT_NE(text.find("Won't tune: the tube's output capacitance"), std::string::npos);
+}
+
+TEST(TextSheetTest, RussianWithCommas) {
+    const std::string text = WriteText(SheetOf(EverythingInputs()), kRussian);
+    EXPECT_TRUE(text.starts_with("Лист расчёта выходного контура\n")) << text;
+    EXPECT_NE(text.find("Анодный ток Ia                        0,5 А\n"), std::string::npos) << text;
+    EXPECT_NE(LineAfter(text, "Контур", "50").find("не настроить"), std::string::npos) << text;
+    const std::string band = LineAfter(text, "Контур", "24,7");
+    ASSERT_NE(band, "") << text;
+    EXPECT_EQ(band.find('.'), std::string::npos) << band;
+    EXPECT_NE(band.find("28,22"), std::string::npos) << band;
+}
+
+TEST(TextSheetTest, TapColumnsOnlyWithAFormer) {
+    const std::string text = WriteText(SheetOf(WorkedExampleInputs()), kEnglish);
+    EXPECT_EQ(text.find("Tap"), std::string::npos);
+    EXPECT_EQ(text.find("C1 − Cout"), std::string::npos) << "no net C1 column when Cout is 0";
+    EXPECT_EQ(LineAfter(text, "Network", "f, MHz"),
+              "\nf, MHz  C1, pF   L, µH  C2, pF  2nd harm., dB  3rd harm., dB");
+}
+
+TEST(HtmlSheetTest, OneSelfContainedPrintablePage) {
+    const std::string html = WriteHtml(SheetOf(EverythingInputs()), kRussian, 3);
+    EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"ru\""));
+    EXPECT_NE(html.find("@page { size: A4 portrait;"), std::string::npos);
+    for (const char* absent : {"<script", "src=", "href=", "@import", "url("}) {
+        EXPECT_EQ(html.find(absent), std::string::npos) << absent;
+    }
+    EXPECT_NE(html.find("<td>не настроить</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td>24,7</td>"), std::string::npos);
+    EXPECT_NE(html.find("настроенного на 14 МГц"), std::string::npos) << "the chart of the band asked for";
+    EXPECT_NE(html.find("<polyline"), std::string::npos);
+    EXPECT_NE(html.find("stroke-dasharray"), std::string::npos);
+}
+
+TEST(RefusalTextTest, EachLanguageWordsTheFigures) {
+    struct Case {
+        Refusal refusal;
+        const char* russian;
+        const char* english;
+    };
+    const Case cases[] = {
+        {{RefusalKind::QTooLow, 6, 2739.7260273972603, 50, 50, 7.3348484522915876},
+         "Добротность Q должна быть больше 7,335 при Rl = 2740 Ом и нагрузке 50 Ом",
+         "Q must be above 7.335 for Rl = 2740 Ω into 50 Ω"},
+        {{RefusalKind::RmOutsideRange, 3000, 2739.7260273972603, 0, 50, 0},
+         "Rm должно быть больше 50 Ом и меньше 2740 Ом (задано 3000 Ом)",
+         "Rm must be above 50 Ω and below 2740 Ω (given 3000 Ω)"},
+        {{RefusalKind::VoltageNotPositive, -0.5, 0, 0, 0, 0},
+         "Анодное напряжение Ua должно быть больше 0 В (задано -0,5 В)", "Ua must be above 0 V (given -0.5 V)"},
+        {{RefusalKind::MarginBelowOne, 0.8, 0, 0, 0, 0},
+         "Запас по напряжению должен быть не меньше 1 (задано 0,8)",
+         "The voltage margin must be at least 1 (given 0.8)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RefusalText(c.refusal, kRussian), c.russian);
+        EXPECT_EQ(RefusalText(c.refusal, kEnglish), c.english);
+    }
+}
+
+}  // namespace
+}  // namespace tubepi::sheet
