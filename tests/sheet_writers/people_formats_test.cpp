@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 #include <string>
 
 #include "sheet/writers/refusal_text.h"
@@ -17,13 +17,17 @@ using i18n::Language;
 const WriterStyle kRussian{Language::Russian, ','};
 const WriterStyle kEnglish{Language::English, '.'};
 
-// The line of the text sheet that starts with `start` after its padding, in the table `title`.
-std::string LineAfter(const std::string& text, const std::string& title, const std::string& start) {
-    const std::size_t table = text.find(title + "\n");
-    const std::regex line("(^|\n) *" + std::regex_replace(start, std::regex(R"([.\\])"), R"(\$&)") + "  [^\n]*");
-    std::smatch match;
-    const std::string rest = text.substr(table == std::string::npos ? 0 : table);
-    return std::regex_search(rest, match, line) ? match.str() : std::string();
+// The line of the text sheet, in the table `title`, whose first cell is `first`, or "".
+std::string LineAfter(const std::string& text, const std::string& title, const std::string& first) {
+    std::size_t start = text.find(title + "\n");
+    for (start = start == std::string::npos ? 0 : start; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        const std::size_t cell = line.find_first_not_of(' ');
+        if (cell != std::string::npos && line.compare(cell, first.size() + 2, first + "  ") == 0) return line;
+        start = end + 1;
+    }
+    return "";
 }
 
 TEST(TextSheetTest, EnglishWithPeriods) {
@@ -53,8 +57,7 @@ TEST(TextSheetTest, TapColumnsOnlyWithAFormer) {
     const std::string text = WriteText(SheetOf(WorkedExampleInputs()), kEnglish);
     EXPECT_EQ(text.find("Tap"), std::string::npos);
     EXPECT_EQ(text.find("C1 − Cout"), std::string::npos) << "no net C1 column when Cout is 0";
-    EXPECT_EQ(LineAfter(text, "Network", "f, MHz"),
-              "\nf, MHz  C1, pF   L, µH  C2, pF  2nd harm., dB  3rd harm., dB");
+    EXPECT_EQ(LineAfter(text, "Network", "f, MHz"), "f, MHz  C1, pF   L, µH  C2, pF  2nd harm., dB  3rd harm., dB");
 }
 
 TEST(HtmlSheetTest, OneSelfContainedPrintablePage) {
