@@ -55,7 +55,8 @@ private:
     void OnDrawItem(const DRAWITEMSTRUCT& item);
     void OnPaint();
     void OnActivate(WPARAM wParam);
-    void OnSize(WPARAM wParam);
+    void OnPositionChanging(const WINDOWPOS& position);
+    void PutSizeBack();
     LRESULT DefaultButton() const;
     void KeepCheckedRadioButtonTabStop();
 
@@ -66,6 +67,10 @@ private:
     std::map<Picture, std::unique_ptr<LoadedPicture>> pictures_;
     std::vector<ControlWindow> controls_;
     HWND focusToRestore_ = nullptr;
+    // The last other size that was asked for, when, and how often in a row.
+    SIZE refusedSize_{};
+    ULONGLONG refusedAt_ = 0;
+    int refusals_ = 0;
 };
 
 }  // namespace tubepi::win32
