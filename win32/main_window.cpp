@@ -1,6 +1,7 @@
 #include "win32/main_window.h"
 
 #include <cwchar>
+#include <utility>
 
 #include <commctrl.h>
 
@@ -58,7 +59,8 @@ SIZE ClientSize(UINT dpi) { return {Scaled(kClientSize.width, dpi), Scaled(kClie
 
 }  // namespace
 
-TForm1::TForm1(Role role) : role_(role) {
+TForm1::TForm1(Role role, std::unique_ptr<NameAnnotator> annotator)
+    : role_(role), annotator_(std::move(annotator)) {
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);
     RegisterWindowClass();
@@ -83,6 +85,7 @@ void TForm1::Build() {
     }
     WatchExit(ChildWindow("Edit2"));
     AddToolTips(window_, controls_);
+    NameControls(*annotator_, controls_);
     SendMessageW(ChildWindow("RadioButton1"), BM_SETCHECK, BST_CHECKED, 0);
     KeepCheckedRadioButtonTabStop();
     ApplyDpi(WindowDpi(window_));
@@ -218,6 +221,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_DESTROY:
+            ForgetNames(*annotator_, controls_);
             if (role_ == Role::MainWindow) PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY:

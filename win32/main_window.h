@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "win32/accessible_names.h"
 #include "win32/control_creation.h"
 #include "win32/fonts_and_colours.h"
 #include "win32/pictures.h"
@@ -21,8 +22,10 @@ class TForm1 final : public FormView {
 public:
     enum class Role { MainWindow, Embedded };
 
-    // A main window ends the message loop when it is destroyed.
-    explicit TForm1(Role role = Role::MainWindow);
+    // A main window ends the message loop when it is destroyed. The controls' names for screen
+    // readers go to the annotator.
+    explicit TForm1(Role role = Role::MainWindow,
+                    std::unique_ptr<NameAnnotator> annotator = SystemNameAnnotator());
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -61,6 +64,7 @@ private:
     void KeepCheckedRadioButtonTabStop();
 
     Role role_;
+    std::unique_ptr<NameAnnotator> annotator_;
     HWND window_ = nullptr;
     UINT dpi_ = 96;
     std::unique_ptr<FontSet> fonts_;
