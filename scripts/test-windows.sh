@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds tubepi for Windows and tests it under Wine on a virtual display: every test of the
-# build, then the installer. On success it prints one line a step.
+# build, then the window under a window manager, then the installer. On success it prints one
+# line a step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,6 +41,8 @@ mkdir "$HOME"
 quiet cmake/wine-run.sh wineboot --init
 quiet ctest --test-dir build-windows --output-on-failure --timeout 600
 echo "Windows under Wine: $(grep 'tests passed' "$log")"
+quiet bash tests/windows/window_manager_test.sh build-windows/win32/tubepi.exe
+echo "Windows window under openbox: maximised, dragged and resized, it kept its size"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
 quiet bash tests/windows/installer_test.sh "build-windows/tubepi-$version-setup.exe" "$version"

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "win32/dpi.h"
+#include "win32/label_size.h"
 #include "win32/wide_text.h"
 
 namespace tubepi::win32 {
@@ -19,7 +20,9 @@ WindowKind KindOf(ControlKind kind) {
     constexpr DWORD kField = WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL;
     switch (kind) {
         case ControlKind::Label:
-            return {WC_STATICW, SS_LEFT | SS_NOPREFIX, 0};
+            // One line whatever the width: a text a pixel too wide for its box is clipped, not
+            // broken onto a second line that the box cannot show.
+            return {WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
         case ControlKind::EditField:
             return {WC_EDITW, kField, WS_EX_CLIENTEDGE};
         case ControlKind::ReadOnlyField:
@@ -89,13 +92,7 @@ void LayOut(const std::vector<ControlWindow>& controls, FontSet& fonts, UINT dpi
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         RECT box = ScaledBox(control->box, dpi);
         if (control->kind == ControlKind::Label) {
-            const std::wstring text = Widen(control->text);
-            HDC context = GetDC(window);
-            HGDIOBJ previous = SelectObject(context, font);
-            SIZE size{};
-            GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &size);
-            SelectObject(context, previous);
-            ReleaseDC(window, context);
+            const SIZE size = LabelSize(window, font, Widen(control->text));
             box.right = box.left + size.cx;
             box.bottom = box.top + size.cy;
         }

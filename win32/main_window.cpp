@@ -1,6 +1,7 @@
 #include "win32/main_window.h"
 
 #include <cwchar>
+#include <utility>
 
 #include <commctrl.h>
 
@@ -19,6 +20,11 @@ namespace tubepi::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"TForm1";
+
+// Posted to the form to put its size back once the change that altered it has run its course.
+constexpr UINT kPutSizeBack = WM_APP + 2;
+constexpr int kMostPutBacks = 3;
+constexpr ULONGLONG kRefusalMemory = 1000;  // milliseconds
 
 struct ClickHandler {
     const char* button;
@@ -53,7 +59,8 @@ SIZE ClientSize(UINT dpi) { return {Scaled(kClientSize.width, dpi), Scaled(kClie
 
 }  // namespace
 
-TForm1::TForm1(Role role) : role_(role) {
+TForm1::TForm1(Role role, std::unique_ptr<NameAnnotator> annotator)
+    : role_(role), annotator_(std::move(annotator)) {
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);
     RegisterWindowClass();
@@ -78,6 +85,7 @@ void TForm1::Build() {
     }
     WatchExit(ChildWindow("Edit2"));
     AddToolTips(window_, controls_);
+    NameControls(*annotator_, controls_);
     SendMessageW(ChildWindow("RadioButton1"), BM_SETCHECK, BST_CHECKED, 0);
     KeepCheckedRadioButtonTabStop();
     ApplyDpi(WindowDpi(window_));
@@ -188,8 +196,16 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             limits.ptMinTrackSize = limits.ptMaxTrackSize = limits.ptMaxSize = {frame.cx, frame.cy};
             return 0;
         }
+        case WM_WINDOWPOSCHANGING:
+            // Windows' own rect is kept to the limits above; what asked for another size is
+            // answered once it is done.
+            OnPositionChanging(*reinterpret_cast<const WINDOWPOS*>(lParam));
+            break;
         case WM_SIZE:
-            OnSize(wParam);
+            if (wParam == SIZE_MAXIMIZED) PostMessageW(window_, kPutSizeBack, 0, 0);
+            return 0;
+        case kPutSizeBack:
+            PutSizeBack();
             return 0;
         case WM_DPICHANGED: {
             ApplyDpi(HIWORD(wParam));
@@ -205,6 +221,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_DESTROY:
+            ForgetNames(*annotator_, controls_);
             if (role_ == Role::MainWindow) PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY:
@@ -263,21 +280,31 @@ void TForm1::OnActivate(WPARAM wParam) {
     }
 }
 
-void TForm1::OnSize(WPARAM wParam) {
+void TForm1::OnPositionChanging(const WINDOWPOS& position) {
+    if ((position.flags & SWP_NOSIZE) != 0 || IsIconic(window_)) return;
+    const SIZE frame = FrameSizeNow();
+    if (position.cx == frame.cx && position.cy == frame.cy) return;
+    // A window manager that answers each put-back with the same other size, as a tiling one
+    // does, is let be after a few rounds rather than fought without end.
+    const ULONGLONG now = GetTickCount64();
+    const bool again = position.cx == refusedSize_.cx && position.cy == refusedSize_.cy &&
+                       now - refusedAt_ < kRefusalMemory;
+    refusals_ = again ? refusals_ + 1 : 1;
+    refusedSize_ = {position.cx, position.cy};
+    refusedAt_ = now;
+    if (refusals_ > kMostPutBacks) return;
+    PostMessageW(window_, kPutSizeBack, 0, 0);
+}
+
+void TForm1::PutSizeBack() {
     // The size is fixed: a maximised window is restored, any other size put back.
-    if (wParam == SIZE_MAXIMIZED) {
-        ShowWindow(window_, SW_RESTORE);
-        return;
-    }
-    if (wParam != SIZE_RESTORED) return;
-    RECT client;
-    GetClientRect(window_, &client);
-    const SIZE wanted = ClientSize(dpi_);
-    if (client.right != wanted.cx || client.bottom != wanted.cy) {
-        const SIZE frame = FrameSizeNow();
-        SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    if (window_ == nullptr || IsIconic(window_)) return;
+    if (IsZoomed(window_)) ShowWindow(window_, SW_RESTORE);
+    // Set even when Windows' rect is already right: under Wine a window manager may have
+    // resized or maximised the X window, which follows only a change made outside its event.
+    const SIZE frame = FrameSizeNow();
+    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT TForm1::DefaultButton() const {

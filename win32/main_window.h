@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include "win32/accessible_names.h"
 #include "win32/control_creation.h"
 #include "win32/fonts_and_colours.h"
 #include "win32/pictures.h"
@@ -21,8 +22,10 @@ class TForm1 final : public FormView {
 public:
     enum class Role { MainWindow, Embedded };
 
-    // A main window ends the message loop when it is destroyed.
-    explicit TForm1(Role role = Role::MainWindow);
+    // A main window ends the message loop when it is destroyed. The controls' names for screen
+    // readers go to the annotator.
+    explicit TForm1(Role role = Role::MainWindow,
+                    std::unique_ptr<NameAnnotator> annotator = SystemNameAnnotator());
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -55,17 +58,23 @@ private:
     void OnDrawItem(const DRAWITEMSTRUCT& item);
     void OnPaint();
     void OnActivate(WPARAM wParam);
-    void OnSize(WPARAM wParam);
+    void OnPositionChanging(const WINDOWPOS& position);
+    void PutSizeBack();
     LRESULT DefaultButton() const;
     void KeepCheckedRadioButtonTabStop();
 
     Role role_;
+    std::unique_ptr<NameAnnotator> annotator_;
     HWND window_ = nullptr;
     UINT dpi_ = 96;
     std::unique_ptr<FontSet> fonts_;
     std::map<Picture, std::unique_ptr<LoadedPicture>> pictures_;
     std::vector<ControlWindow> controls_;
     HWND focusToRestore_ = nullptr;
+    // The last other size that was asked for, when, and how often in a row.
+    SIZE refusedSize_{};
+    ULONGLONG refusedAt_ = 0;
+    int refusals_ = 0;
 };
 
 }  // namespace tubepi::win32

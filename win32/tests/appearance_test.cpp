@@ -1,7 +1,10 @@
 // What the controls look like: their fonts, the colours they are drawn in, and their hints.
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 #include <commctrl.h>
@@ -10,6 +13,7 @@
 
 #include "shown_form.h"
 #include "win32/wide_text.h"
+#include "window/control_table.h"
 
 namespace {
 
@@ -43,7 +47,86 @@ HWND ToolTipsOf(HWND form) {
     return search.found;
 }
 
+// The columns, from the left, that something drawn on a background of the given colour inks.
+int InkWidth(HWND window, SIZE room, COLORREF background, const std::function<void(HDC)>& draw) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = room.cx;
+    info.bmiHeader.biHeight = -room.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = GetDC(window);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC canvas = CreateCompatibleDC(screen);
+    HGDIOBJ previous = SelectObject(canvas, bitmap);
+    HBRUSH fill = CreateSolidBrush(background);
+    RECT all{0, 0, room.cx, room.cy};
+    FillRect(canvas, &all, fill);
+    draw(canvas);
+    GdiFlush();
+    // The bitmap holds blue, green, red from the lowest byte up; a COLORREF red first.
+    const std::uint32_t backgroundPixel =
+        (GetRValue(background) << 16) | (GetGValue(background) << 8) | GetBValue(background);
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    int width = 0;
+    for (int y = 0; y < room.cy; ++y) {
+        for (int x = width; x < room.cx; ++x) {
+            if ((pixels[y * room.cx + x] & 0xFFFFFF) != backgroundPixel) width = x + 1;
+        }
+    }
+    DeleteObject(fill);
+    SelectObject(canvas, previous);
+    DeleteDC(canvas);
+    DeleteObject(bitmap);
+    ReleaseDC(window, screen);
+    return width;
+}
+
 }  // namespace
+
+// A label's box is as high as its font and wide enough for the whole text on one line, whatever
+// the font's metrics say: its own painting reaches as far as the text drawn without a box.
+TEST(Appearance, LabelsShowTheirWholeTextOnOneLine) {
+    ShownForm shown;
+    for (const tubepi::Control& control : tubepi::Controls()) {
+        if (control.kind != tubepi::ControlKind::Label) continue;
+        SCOPED_TRACE(control.name);
+        HWND label = shown.control(control.name);
+        EXPECT_EQ(GetWindowLongPtrW(label, GWL_STYLE) & SS_TYPEMASK, SS_LEFTNOWORDWRAP);
+        const std::wstring text = tubepi::win32::Widen(control.text);
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
+        RECT client;
+        GetClientRect(label, &client);
+
+        HDC context = GetDC(label);
+        HGDIOBJ previous = SelectObject(context, font);
+        SIZE extent{};
+        GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &extent);
+        RECT line{};
+        DrawTextW(context, text.c_str(), -1, &line, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(context, previous);
+        ReleaseDC(label, context);
+        EXPECT_LE(extent.cx, client.right);
+        EXPECT_LE(line.right, client.right);
+        EXPECT_EQ(client.bottom, extent.cy);
+
+        const SIZE room{client.right + 40, client.bottom * 3};
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        const int whole = InkWidth(label, room, face, [&](HDC canvas) {
+            SelectObject(canvas, font);
+            SetBkMode(canvas, TRANSPARENT);
+            RECT all{0, 0, room.cx, room.cy};
+            DrawTextW(canvas, text.c_str(), -1, &all, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+        });
+        const int painted = InkWidth(label, room, face, [label](HDC canvas) {
+            SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas), PRF_CLIENT);
+        });
+        EXPECT_GT(whole, 0);
+        EXPECT_EQ(painted, whole) << "the label is " << client.right << " wide";
+    }
+}
 
 TEST(Appearance, FontsOfTheTable) {
     struct Case {

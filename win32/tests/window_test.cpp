@@ -1,4 +1,4 @@
-// The window as a whole: caption, fixed client area, place on the screen, the places of its
+// The window as a whole: caption, fixed size, place on the screen, the places of its
 // controls, the focus at start-up, the tab order and the radio group.
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "shown_form.h"
+#include "win32/message_loop.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -59,25 +60,117 @@ TEST(Window, CaptionAndIcon) {
     EXPECT_NE(GetClassLongPtrW(shown.window(), GCLP_HICONSM), 0);
 }
 
-TEST(Window, ClientAreaStaysFixed) {
-    ShownForm shown;
-    const auto expectFixed = [&shown](const char* after) {
-        const RECT client = ClientRect(shown.window());
-        EXPECT_EQ(client.right, 585) << after;
-        EXPECT_EQ(client.bottom, 418) << after;
+TEST(Window, EveryChangeOfSizeIsUndone) {
+    struct Change {
+        const char* name;
+        void (*make)(HWND window);
     };
-    expectFixed("at start");
-    SetWindowPos(shown.window(), nullptr, 0, 0, 700, 500, SWP_NOMOVE | SWP_NOZORDER);
+    const Change changes[] = {
+        {"a larger size",
+         [](HWND window) { SetWindowPos(window, nullptr, 0, 0, 700, 500, SWP_NOMOVE | SWP_NOZORDER); }},
+        {"a smaller size",
+         [](HWND window) { SetWindowPos(window, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER); }},
+        {"ShowWindow maximising", [](HWND window) { ShowWindow(window, SW_MAXIMIZE); }},
+        {"the system menu's Maximize",
+         [](HWND window) { SendMessageW(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0); }},
+        {"a double-click on the caption",
+         [](HWND window) { SendMessageW(window, WM_NCLBUTTONDBLCLK, HTCAPTION, 0); }},
+        {"minimising and restoring",
+         [](HWND window) {
+             ShowWindow(window, SW_MINIMIZE);
+             ShowWindow(window, SW_RESTORE);
+         }},
+    };
+    ShownForm shown;
+    RECT start;
+    GetWindowRect(shown.window(), &start);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.make(shown.window());
+        shown.pump();
+        RECT frame;
+        GetWindowRect(shown.window(), &frame);
+        EXPECT_TRUE(EqualRect(&frame, &start))
+            << frame.left << ", " << frame.top << " to " << frame.right << ", " << frame.bottom;
+        const RECT client = ClientRect(shown.window());
+        EXPECT_EQ(client.right, 585);
+        EXPECT_EQ(client.bottom, 418);
+        EXPECT_FALSE(IsZoomed(shown.window()));
+    }
+    // A minimised window stays so until it is restored.
+    ShowWindow(shown.window(), SW_MINIMIZE);
     shown.pump();
-    expectFixed("a resize");
-    ShowWindow(shown.window(), SW_MAXIMIZE);
-    shown.pump();
-    expectFixed("maximising");
-    EXPECT_FALSE(IsZoomed(shown.window()));
+    EXPECT_TRUE(IsIconic(shown.window()));
     const LONG_PTR style = GetWindowLongPtrW(shown.window(), GWL_STYLE);
     EXPECT_TRUE(style & WS_THICKFRAME);
     EXPECT_TRUE(style & WS_MAXIMIZEBOX);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
+}
+
+// A window manager that answers each request for the window's own size with one of its own, as
+// a tiling one does; under Wine such answers come back as size changes of the window.
+class InsistingWindowManager {
+public:
+    explicit InsistingWindowManager(HWND form) {
+        form_ = form;
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = Answer;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"InsistingWindowManager";
+        RegisterClassW(&windowClass);
+        manager_ = CreateWindowW(L"InsistingWindowManager", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+        hook_ = SetWindowsHookExW(WH_CALLWNDPROC, Watch, nullptr, GetCurrentThreadId());
+    }
+    ~InsistingWindowManager() {
+        UnhookWindowsHookEx(hook_);
+        DestroyWindow(manager_);
+    }
+    InsistingWindowManager(const InsistingWindowManager&) = delete;
+    InsistingWindowManager& operator=(const InsistingWindowManager&) = delete;
+
+    static constexpr int kWidth = 700;
+    static constexpr int kHeight = 500;
+
+private:
+    static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
+        const auto& call = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && call.hwnd == form_ && call.message == WM_WINDOWPOSCHANGING) {
+            const auto& position = *reinterpret_cast<const WINDOWPOS*>(call.lParam);
+            if ((position.flags & SWP_NOSIZE) == 0 && position.cx != kWidth) {
+                PostMessageW(manager_, WM_APP, 0, 0);
+            }
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static LRESULT CALLBACK Answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != WM_APP) return DefWindowProcW(window, message, wParam, lParam);
+        SetWindowPos(form_, nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+
+    static inline HWND form_ = nullptr;
+    static inline HWND manager_ = nullptr;
+    HHOOK hook_ = nullptr;
+};
+
+TEST(Window, LetsBeAWindowManagerThatInsistsOnItsSize) {
+    ShownForm shown;
+    InsistingWindowManager manager(shown.window());
+    SetWindowPos(shown.window(), nullptr, 0, 0, InsistingWindowManager::kWidth,
+                 InsistingWindowManager::kHeight, SWP_NOMOVE | SWP_NOZORDER);
+    // Without an end to the answers the queue would never empty.
+    constexpr int kEnough = 1000;
+    int handled = 0;
+    MSG message;
+    while (handled < kEnough && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        tubepi::win32::DispatchQueued(shown.window(), message);
+        ++handled;
+    }
+    EXPECT_LT(handled, kEnough);
+    const RECT client = ClientRect(shown.window());
+    EXPECT_EQ(client.right, 585);
+    EXPECT_EQ(client.bottom, 418);
 }
 
 TEST(Window, CentredOnThePrimaryScreen) {
