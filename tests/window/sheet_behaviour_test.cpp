@@ -6,13 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "cli/sheet_command.h"
 #include "core/numeric_fields.h"
 #include "fake_form.h"
 #include "fake_sheet_view.h"
+#include "text_sheet_table.h"
 #include "window/sheet_behaviour.h"
 #include "window/sheet_controls.h"
 
@@ -29,35 +29,6 @@ std::string CommandOutput(std::vector<std::string> arguments, Language language,
     std::ostringstream err;
     EXPECT_EQ(cli::RunSheetCommand(arguments, {{}, separator}, out, err), cli::kDone) << err.str();
     return out.str();
-}
-
-std::vector<std::string> Cells(std::string line) {
-    line.erase(0, line.find_first_not_of(' '));
-    static const std::regex kGap("  +");
-    return {std::sregex_token_iterator(line.begin(), line.end(), kGap, -1), std::sregex_token_iterator()};
-}
-
-// The text sheet's band tables, read back as one: the frequency once, then the others' columns.
-SheetTable TextSheetTable(const std::string& text, std::size_t bands) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    SheetTable table;
-    table.rows.resize(bands);
-    bool first = true;
-    // Each table follows a blank line: its title, its headings, a row per band.
-    for (std::size_t at = 0; at + 2 + bands <= lines.size(); ++at) {
-        if (!lines[at].empty() || at < 3 || lines[at + 2].find(',') == std::string::npos) continue;
-        const std::ptrdiff_t skip = first ? 0 : 1;
-        first = false;
-        const std::vector<std::string> headers = Cells(lines[at + 2]);
-        table.headers.insert(table.headers.end(), headers.begin() + skip, headers.end());
-        for (std::size_t r = 0; r < bands; ++r) {
-            const std::vector<std::string> cells = Cells(lines[at + 3 + r]);
-            table.rows[r].insert(table.rows[r].end(), cells.begin() + skip, cells.end());
-        }
-    }
-    return table;
 }
 
 struct Design {
