@@ -53,6 +53,9 @@ QWidget* CreateWidget(const SheetControl& control, QWidget* parent) {
             table->setSelectionBehavior(QAbstractItemView::SelectRows);
             table->setSelectionMode(QAbstractItemView::SingleSelection);
             table->verticalHeader()->hide();
+            table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+            // A bold heading over the selected cell would no longer fit its column.
+            table->horizontalHeader()->setHighlightSections(false);
             table->setWordWrap(false);
             table->setTabKeyNavigation(false);
             return table;
@@ -106,7 +109,7 @@ void SheetForm::BuildControls() {
         auto* label = findChild<QLabel*>(FromUtf8(control.name));
         label->setBuddy(findChild<QWidget*>(FromUtf8(control.name).chopped(5)));
     }
-    for (int column = 1; column < kSheetGridColumns; column += 2) grid->setColumnStretch(column, 1);
+    for (int column = 0; column < kSheetGridColumns; ++column) grid->setColumnStretch(column, 1);
     grid->setRowStretch(kSheetTableRow, 1);
     grid->setRowStretch(kSheetChartRow, 1);
     const std::vector<std::string_view>& order = SheetTabOrder();

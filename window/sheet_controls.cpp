@@ -12,10 +12,11 @@ namespace {
 using i18n::Text;
 namespace name = sheet_control;
 
-constexpr int kRefusalRow = 3;
-constexpr int kNotesRow = 5;
-constexpr int kButtonsRow = 7;
-constexpr int kFirstButtonColumn = 3;
+constexpr int kRefusalRow = 6;
+constexpr int kNotesRow = 8;
+constexpr int kButtonsRow = 10;
+constexpr int kInputSpan = 5;
+constexpr int kButtonSpan = 4;
 
 struct Input {
     std::string_view name;
@@ -24,7 +25,7 @@ struct Input {
     SheetControlKind kind;
 };
 
-// Four inputs a row, each a label and its field.
+// Four inputs a row, each a label over its field.
 constexpr Input kInputs[] = {
     {name::kUa, Text::AnodeVoltage, Text::Volt, SheetControlKind::NumberField},
     {name::kIa, Text::AnodeCurrent, Text::Ampere, SheetControlKind::NumberField},
@@ -53,15 +54,16 @@ std::vector<SheetControl> SheetControls(i18n::Language language) {
     std::vector<SheetControl> controls;
     int index = 0;
     for (const Input& input : kInputs) {
-        const int row = index / kInputsPerRow;
-        const int column = 2 * (index % kInputsPerRow);
+        const int row = 2 * (index / kInputsPerRow);
+        const int column = kInputSpan * (index % kInputsPerRow);
         ++index;
         std::string label = t(input.label);
         if (input.unit) label += ", " + t(*input.unit);
-        SheetControl field{std::string(input.name), input.kind, {}, {}, label, {row, column + 1}};
+        SheetControl field{std::string(input.name), input.kind, {}, {}, label, {row + 1, column, 1, kInputSpan}};
         if (input.name == name::kTubeClass) field.items = {"AB", "B", "C"};
         if (input.name == name::kNetwork) field.items = {t(Text::PiNetwork), t(Text::PiLNetwork)};
-        controls.push_back({std::string(input.name) + "Label", SheetControlKind::Label, label, {}, {}, {row, column}});
+        controls.push_back(
+            {std::string(input.name) + "Label", SheetControlKind::Label, label, {}, {}, {row, column, 1, kInputSpan}});
         controls.push_back(std::move(field));
     }
     controls.push_back({std::string(name::kRefusal), SheetControlKind::Notice, {}, {}, {},
@@ -72,10 +74,11 @@ std::vector<SheetControl> SheetControls(i18n::Language language) {
                         {kNotesRow, 0, 1, kSheetGridColumns}});
     controls.push_back({std::string(name::kChart), SheetControlKind::Chart, {}, {}, t(Text::ResponseChartName),
                         {kSheetChartRow, 0, 1, kSheetGridColumns}});
-    int column = kFirstButtonColumn;
+    int column = 0;
     for (const auto& [button, caption] : kButtons) {
         controls.push_back({std::string(button), SheetControlKind::Button, t(caption), {}, t(caption),
-                            {kButtonsRow, column++}});
+                            {kButtonsRow, column, 1, kButtonSpan}});
+        column += kButtonSpan;
     }
     return controls;
 }

@@ -13,7 +13,7 @@
 namespace tubepi {
 
 enum class SheetControlKind {
-    Label,        // names the field after it
+    Label,        // names the field below it
     NumberField,  // filters typed keys as the main window's fields do
     Choice,       // a drop-down list of fixed items
     Button,
@@ -39,10 +39,12 @@ struct SheetControl {
     GridPlace place;
 };
 
-inline constexpr int kSheetGridColumns = 8;
+// Columns of equal stretch: an input's label above its field takes five of them, four inputs a
+// row; a button takes four, five buttons a row.
+inline constexpr int kSheetGridColumns = 20;
 // The rows that take the height the window gains as it grows: the table's and the chart's.
-inline constexpr int kSheetTableRow = 4;
-inline constexpr int kSheetChartRow = 6;
+inline constexpr int kSheetTableRow = 7;
+inline constexpr int kSheetChartRow = 9;
 // Pixels at 96 dpi: the size the window first opens at, and the least it can be made.
 inline constexpr int kSheetInitialWidth = 980;
 inline constexpr int kSheetInitialHeight = 720;
