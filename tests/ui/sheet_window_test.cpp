@@ -27,6 +27,7 @@
 #include "modal_box_catcher.h"
 #include "shown_form.h"
 #include "tests/window/text_sheet_table.h"
+#include "ui/sheet_printing.h"
 #include "ui/sheet_window.h"
 #include "ui/widgets/chart_painter.h"
 #include "ui/widgets/chart_view.h"
@@ -284,6 +285,36 @@ private slots:
         SheetForm* window = OpenByF2();
         const QImage shown = window->findChild<tubepi::ChartView*>("SheetChart")->grab().toImage();
         QVERIFY2(CurveColumns(shown) > shown.width() / 2, qPrintable(QString::number(CurveColumns(shown))));
+    }
+
+    void printOffersThePrintDialogAndPaintsThePage() {
+        SheetForm* sheet = OpenByF2();
+        QByteArray dialogClass;
+        ModalBoxCatcher catcher([&](QWidget* box) {
+            dialogClass = box->metaObject()->className();
+            ModalBoxCatcher::PressKey(Qt::Key_Escape)(box);
+        });
+        QTest::mouseClick(sheet->findChild<QPushButton*>("SheetPrint"), Qt::LeftButton);
+        QVERIFY(catcher.box().has_value());
+        QCOMPARE(dialogClass, "QPrintDialog");
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+        // The page as it goes to the printer: the table's figures and the chart's curves.
+        tubepi::PrintPage page;
+        page.title = "Sheet";
+        page.table = {{"f, MHz", "C1, pF"}, {{"1.8", "387.3"}}, {}};
+        tubepi::sheet::SheetInputs inputs;
+        inputs.ua_v = 2000;
+        inputs.ia_a = 0.5;
+        page.chart = tubepi::sheet::chart::ResponseChart(
+            std::get<tubepi::sheet::Sheet>(tubepi::sheet::ComputeSheet(inputs)), 0, {});
+        QImage paper(800, 1100, QImage::Format_RGB32);
+        paper.fill(Qt::white);
+        QPainter painter(&paper);
+        tubepi::PaintSheetPage(painter, QRectF(paper.rect()), page);
+        painter.end();
+        QVERIFY(CurveColumns(paper) > paper.width() / 2);
+        QVERIFY(paper.copy(0, 0, 800, 200) != QImage(800, 200, QImage::Format_RGB32));
     }
 
     void escClosesItAndItsOwnInputsAreKept() {
