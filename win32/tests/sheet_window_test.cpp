@@ -14,9 +14,10 @@
 #include <gtest/gtest.h>
 
 #include "box_catcher.h"
+#include "cli/sheet_command.h"
 #include "core/numeric_fields.h"
-#include "sheet/writers/sheet_writers.h"
 #include "shown_form.h"
+#include "tests/window/text_sheet_table.h"
 #include "win32/main_commands.h"
 #include "win32/message_loop.h"
 #include "win32/registry_settings.h"
@@ -87,11 +88,18 @@ SheetTable ShownTable(HWND list) {
     return table;
 }
 
-// The sheet for these inputs as the command line computes it.
-tubepi::sheet::Sheet ExpectedSheet(const SheetForm& form, Language language) {
-    const tubepi::ReadInputs inputs = tubepi::ReadSheetInputs(form, language);
-    const auto computed = tubepi::sheet::ComputeSheet(std::get<tubepi::sheet::SheetInputs>(inputs));
-    return std::get<tubepi::sheet::Sheet>(computed);
+// What tubepi-sheet prints in Russian with a comma for these arguments, and that read back as
+// the window's table.
+std::string CommandOutput(std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), {"--lang", "ru"});
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(tubepi::cli::RunSheetCommand(arguments, {{}, ','}, out, err), tubepi::cli::kDone) << err.str();
+    return out.str();
+}
+
+SheetTable CommandTable(std::vector<std::string> arguments, std::size_t bands) {
+    return tubepi::TextSheetTable(CommandOutput(std::move(arguments)), bands);
 }
 
 std::string ClipboardText() {
@@ -150,7 +158,6 @@ public:
     SheetForm& form() { return form_; }
     HWND control(std::string_view control) const { return form_.ChildWindow(control); }
     SheetTable table() const { return ShownTable(control(name::kTable)); }
-    SheetTable expectedTable() const { return tubepi::SheetTableOf(ExpectedSheet(form_, style_.language), style_); }
     std::string text(std::string_view field) const { return form_.Text(field); }
 
     // Replaces the field's text as typed keys do.
@@ -242,7 +249,7 @@ TEST_F(SheetWindow, OpensFromTheMainWindowInEveryWayOnceWithItsInputs) {
     }
 }
 
-TEST_F(SheetWindow, TheSchematicShowsAPointingHandAndKeepsItsHint) {
+TEST_F(SheetWindow, TheSchematicShowsAPointingHand) {
     ShownForm shown;
     HWND schematic = shown.control("Image1");
     SendMessageW(schematic, WM_SETCURSOR, reinterpret_cast<WPARAM>(schematic), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
@@ -252,21 +259,24 @@ TEST_F(SheetWindow, TheSchematicShowsAPointingHandAndKeepsItsHint) {
 TEST_F(SheetWindow, TheTableIsTheCommandLinesAndFollowsTyping) {
     ShownSheet shown;
     const SheetTable first = shown.table();
-    EXPECT_EQ(first.rows.size(), 9u);
     EXPECT_EQ(first.headers.front(), "f, МГц");
     EXPECT_EQ(first.rows.front().front(), "1,8");
-    EXPECT_EQ(first, (SheetTable{shown.expectedTable().headers, shown.expectedTable().rows, {}}));
+    EXPECT_EQ(first, CommandTable({"--ua", "2000", "--ia", "0,5"}, 9));
 
     BoxCatcher catcher;
     shown.retype(name::kQ, u"15");
     EXPECT_EQ(shown.text(name::kQ), "15");
-    const SheetTable retyped = shown.table();
-    EXPECT_NE(retyped.rows, first.rows);
-    EXPECT_EQ(retyped.rows, shown.expectedTable().rows);
+    EXPECT_NE(shown.table().rows, first.rows);
+    EXPECT_EQ(shown.table(), CommandTable({"--ua", "2000", "--ia", "0,5", "--q", "15"}, 9));
 
     shown.retype(name::kExtraMhz, u"10.1");
-    EXPECT_EQ(shown.table().rows.size(), 10u);
-    EXPECT_EQ(shown.table().rows, shown.expectedTable().rows);
+    shown.retype(name::kCoilDiameter, u"5");
+    shown.retype(name::kCoilPitch, u"2");
+    SetFocus(shown.control(name::kNetwork));
+    shown.press(VK_DOWN);
+    EXPECT_EQ(shown.table(), CommandTable({"--ua", "2000", "--ia", "0,5", "--q", "15", "--mhz", "10,1", "--coil-diameter",
+                                           "5", "--coil-pitch", "2", "--network", "pi-l"},
+                                          10));
     EXPECT_FALSE(catcher.box().has_value());
 }
 
@@ -315,14 +325,13 @@ TEST_F(SheetWindow, SaveWritesTheCommandLinesBytesCopyTheTable) {
     struct Case {
         std::string_view button;
         SaveKind kind;
-        tubepi::sheet::Format format;
+        const char* format;
         const char* proposed;
     };
     const Case cases[] = {
-        {name::kSaveCsv, SaveKind::Csv, tubepi::sheet::Format::Csv, "tubepi-2000V-0.5A-AB.csv"},
-        {name::kSaveHtml, SaveKind::Html, tubepi::sheet::Format::Html, "tubepi-2000V-0.5A-AB.html"},
+        {name::kSaveCsv, SaveKind::Csv, "csv", "tubepi-2000V-0.5A-AB.csv"},
+        {name::kSaveHtml, SaveKind::Html, "html", "tubepi-2000V-0.5A-AB.html"},
     };
-    const tubepi::sheet::WriterStyle style{Language::Russian, ','};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.proposed);
         ShownSheet shown;
@@ -339,8 +348,8 @@ TEST_F(SheetWindow, SaveWritesTheCommandLinesBytesCopyTheTable) {
         shown.click(c.button);
         EXPECT_FALSE(catcher.box().has_value());
         EXPECT_EQ(proposed, c.proposed);
-        EXPECT_EQ(FileBytes(file), tubepi::sheet::WriteSheet(ExpectedSheet(shown.form(), Language::Russian), c.format,
-                                                            style, 3));
+        // The fourth band's chart: 14 MHz.
+        EXPECT_EQ(FileBytes(file), CommandOutput({"--ua", "2000", "--ia", "0,5", "--format", c.format, "--chart", "14"}));
         std::filesystem::remove(file);
     }
 
@@ -348,7 +357,7 @@ TEST_F(SheetWindow, SaveWritesTheCommandLinesBytesCopyTheTable) {
     SetClipboardText(u"");
     shown.click(name::kCopy);
     std::string expected;
-    for (const char ch : tubepi::TabSeparated(shown.expectedTable())) expected += ch == '\n' ? "\r\n" : std::string(1, ch);
+    for (const char ch : tubepi::TabSeparated(CommandTable({"--ua", "2000", "--ia", "0,5"}, 9))) expected += ch == '\n' ? "\r\n" : std::string(1, ch);
     EXPECT_EQ(ClipboardText(), expected);
 }
 
