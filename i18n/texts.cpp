@@ -185,13 +185,14 @@ Numbers take a period or a comma. Exit status: 0 done, 1 design refused,
     {Text::CoilFieldsTogether, "Диаметр каркаса и шаг намотки задаются только вместе",
      "The coil former diameter and the winding pitch go together"},
     {Text::CannotSave, "Не удалось записать {file}: {reason}", "Cannot write {file}: {reason}"},
+    {Text::PrintUnavailable, "Печать недоступна: {reason}", "Printing is not available: {reason}"},
 };
 
 constexpr bool EveryTextInItsPlace() {
     for (std::size_t i = 0; i < std::size(kTexts); ++i) {
         if (static_cast<std::size_t>(kTexts[i].id) != i) return false;
     }
-    return static_cast<std::size_t>(Text::CannotSave) + 1 == std::size(kTexts);
+    return static_cast<std::size_t>(Text::PrintUnavailable) + 1 == std::size(kTexts);
 }
 static_assert(EveryTextInItsPlace(), "kTexts lists every Text once, in the enum's order");
 

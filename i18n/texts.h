@@ -122,6 +122,7 @@ enum class Text {
     FieldNotANumber,
     CoilFieldsTogether,
     CannotSave,
+    PrintUnavailable,
 };
 
 std::string_view Translate(Text text, Language language);

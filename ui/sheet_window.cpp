@@ -20,7 +20,7 @@
 
 #include "core/numeric_fields.h"
 #include "ui/qt_settings_store.h"
-#include "ui/sheet_printing.h"
+#include "ui/print_loader.h"
 #include "ui/widgets/chart_view.h"
 #include "ui/widgets/key_press_filter.h"
 #include "window/form_behaviour.h"

@@ -27,7 +27,7 @@
 #include "modal_box_catcher.h"
 #include "shown_form.h"
 #include "tests/window/text_sheet_table.h"
-#include "ui/sheet_printing.h"
+#include "ui/print/sheet_page.h"
 #include "ui/sheet_window.h"
 #include "ui/widgets/chart_painter.h"
 #include "ui/widgets/chart_view.h"
@@ -48,7 +48,9 @@ QString Local(QString number) { return number.replace(u'.', QChar::fromLatin1(tu
 QByteArray CommandOutput(QStringList arguments) {
     arguments << "--lang" << (SheetForm::Language() == tubepi::i18n::Language::Russian ? "ru" : "en");
     QProcess program;
-    program.start(QStringLiteral(TUBEPI_SHEET_PROGRAM), arguments);
+    const QString emulator = QStringLiteral(TUBEPI_SHEET_EMULATOR);
+    if (emulator.isEmpty()) program.start(QStringLiteral(TUBEPI_SHEET_PROGRAM), arguments);
+    else program.start(emulator, QStringList{QStringLiteral(TUBEPI_SHEET_PROGRAM)} + arguments);
     if (!program.waitForFinished() || program.exitCode() != 0) qFatal("tubepi-sheet failed");
     return program.readAllStandardOutput();
 }

@@ -1,11 +1,9 @@
-#include "ui/sheet_printing.h"
+#include "ui/print/sheet_page.h"
 
 #include <numeric>
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include "ui/widgets/chart_painter.h"
 
@@ -89,16 +87,6 @@ void PaintSheetPage(QPainter& painter, const QRectF& area, const PrintPage& page
     const qreal chartHeight = std::min(area.bottom() - top, area.width() * 0.45);
     if (chartHeight > 0) PaintChart(painter, QRectF(area.left(), top, area.width(), chartHeight), page.chart);
     painter.restore();
-}
-
-void PrintSheet(QWidget* parent, const PrintPage& page) {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) return;
-    QPainter painter(&printer);
-    // The painter's origin is the printable area's corner.
-    const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
-    PaintSheetPage(painter, QRectF(0, 0, printable.width(), printable.height()), page);
 }
 
 }  // namespace tubepi
