@@ -200,6 +200,7 @@ int Command::Run(const std::vector<std::string>& arguments) {
         return UsageError(i18n::Fill((*this)(Text::UnexpectedValue), {{"text", first}}));
     }
     if (!typed.lang.empty() && !Choice("--lang", typed.lang, {"ru", "en"})) return status_;
+    // In the order of sheet::Format.
     const auto format = Choice("--format", typed.format, {"text", "csv", "json", "html"});
     if (!format) return status_;
     const std::optional<sheet::SheetInputs> inputs = Inputs(app, typed);
@@ -221,13 +222,7 @@ int Command::Run(const std::vector<std::string>& arguments) {
         chartBand = static_cast<std::size_t>(band - sheet.bands.begin());
     }
 
-    std::string written;
-    switch (*format) {
-        case 0: written = sheet::WriteText(sheet, style_); break;
-        case 1: written = sheet::WriteCsv(sheet); break;
-        case 2: written = sheet::WriteJson(sheet); break;
-        default: written = sheet::WriteHtml(sheet, style_, chartBand); break;
-    }
+    const std::string written = sheet::WriteSheet(sheet, static_cast<sheet::Format>(*format), style_, chartBand);
     if (app.count("--output") == 0) {
         out_ << written;
         return kDone;

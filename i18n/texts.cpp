@@ -167,13 +167,32 @@ Numbers take a period or a comma. Exit status: 0 done, 1 design refused,
      "--coil-diameter and --coil-pitch go together"},
     {Text::ChartBandUnknown, "--chart: {mhz} МГц нет среди частот листа", "--chart: {mhz} MHz is not one of the sheet's frequencies"},
     {Text::CannotWrite, "не удалось записать {file}: {reason}", "cannot write {file}: {reason}"},
+
+    {Text::OpenSheet, "Лист расчёта…", "Builder's sheet…"},
+    {Text::LIntoCoil, "L в расчёт катушки", "L into the coil calculation"},
+    {Text::ExtraFrequency, "Ещё частота", "Extra frequency"},
+    {Text::CoilDiameter, "Диаметр каркаса", "Coil former diameter"},
+    {Text::CoilPitch, "Шаг намотки", "Winding pitch"},
+    {Text::BandsTable, "Таблица диапазонов", "Bands table"},
+    {Text::ResponseChartName, "График ослабления", "Attenuation chart"},
+    {Text::SaveCsv, "Сохранить CSV…", "Save CSV…"},
+    {Text::SaveHtml, "Сохранить HTML…", "Save HTML…"},
+    {Text::Copy, "Копировать", "Copy"},
+    {Text::Print, "Печать…", "Print…"},
+    {Text::Close, "Закрыть", "Close"},
+    {Text::FieldEmpty, "Поле «{field}» не заполнено", "'{field}' is empty"},
+    {Text::FieldNotANumber, "{field}: «{text}» — не число", "{field}: '{text}' is not a number"},
+    {Text::CoilFieldsTogether, "Диаметр каркаса и шаг намотки задаются только вместе",
+     "The coil former diameter and the winding pitch go together"},
+    {Text::CannotSave, "Не удалось записать {file}: {reason}", "Cannot write {file}: {reason}"},
+    {Text::PrintUnavailable, "Печать недоступна: {reason}", "Printing is not available: {reason}"},
 };
 
 constexpr bool EveryTextInItsPlace() {
     for (std::size_t i = 0; i < std::size(kTexts); ++i) {
         if (static_cast<std::size_t>(kTexts[i].id) != i) return false;
     }
-    return static_cast<std::size_t>(Text::CannotWrite) + 1 == std::size(kTexts);
+    return static_cast<std::size_t>(Text::PrintUnavailable) + 1 == std::size(kTexts);
 }
 static_assert(EveryTextInItsPlace(), "kTexts lists every Text once, in the enum's order");
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The program's texts in each language, in one table: the builder's sheet, its refusals and
-// the command line's messages. A text may hold named places, such as {value}, that Fill
+// The program's texts in each language, in one table: the builder's sheet, its refusals, the
+// command line's messages and the sheet window. A text may hold named places, such as {value}, that Fill
 // replaces with figures already written in the reader's style.
 
 #include <initializer_list>
@@ -105,6 +105,24 @@ enum class Text {
     CoilNeedsBoth,
     ChartBandUnknown,
     CannotWrite,
+    // The sheet window and the main window's ways into it.
+    OpenSheet,
+    LIntoCoil,
+    ExtraFrequency,
+    CoilDiameter,
+    CoilPitch,
+    BandsTable,
+    ResponseChartName,
+    SaveCsv,
+    SaveHtml,
+    Copy,
+    Print,
+    Close,
+    FieldEmpty,
+    FieldNotANumber,
+    CoilFieldsTogether,
+    CannotSave,
+    PrintUnavailable,
 };
 
 std::string_view Translate(Text text, Language language);

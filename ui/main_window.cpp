@@ -1,15 +1,22 @@
 #include "ui/main_window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
+#include "i18n/texts.h"
 #include "ui/control_factory.h"
+#include "ui/sheet_window.h"
 #include "ui/widgets/application_title.h"
+#include "ui/widgets/click_filter.h"
 #include "ui/widgets/exit_event_filter.h"
 #include "ui/widgets/key_press_filter.h"
 #include "ui/widgets/sharp_picture.h"
@@ -42,6 +49,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                                     QGuiApplication::primaryScreen()->geometry()));
 
     BindHandlers();
+    BindSheetWays();
     findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->setChecked(true);
     findChild<QWidget*>(QString::fromStdString(TabOrder().front()))->setFocus();
 }
@@ -52,6 +60,11 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && (windowState() & kResized)) {
         setWindowState(windowState() & ~kResized);
     }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && sheet_) sheet_->close();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -98,6 +111,54 @@ void TForm1::BindHandlers() {
 
     connect(new ExitEventFilter(view_.Field("Edit2")), &ExitEventFilter::exited, this,
             &TForm1::Edit2OnExit);
+}
+
+void TForm1::BindSheetWays() {
+    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this, &TForm1::OpenSheet);
+    auto* schematic = findChild<QLabel*>(QStringLiteral("Image1"));
+    schematic->setCursor(Qt::PointingHandCursor);
+    connect(new ClickFilter(schematic), &ClickFilter::clicked, this, &TForm1::OpenSheet);
+    for (const BandResultFields& band : BandResults()) {
+        for (const std::string_view field : {band.c1, band.c2, band.l}) {
+            const QString name = QString::fromLatin1(field.data(), std::ssize(field));
+            QLineEdit* edit = view_.Field(field);
+            edit->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(edit, &QWidget::customContextMenuRequested, this,
+                    [this, name, isL = field == band.l](const QPoint& at) { ShowBandFieldMenu(name, isL, at); });
+        }
+    }
+}
+
+// The field's standard menu, with the ways into the sheet and the coil section first.
+void TForm1::ShowBandFieldMenu(const QString& field, bool withLIntoCoil, const QPoint& at) {
+    QLineEdit* edit = view_.Field(field.toStdString());
+    const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    const auto text = [](i18n::Text id) {
+        const std::string_view translated = i18n::Translate(id, SheetForm::Language());
+        return QString::fromUtf8(translated.data(), std::ssize(translated));
+    };
+    QAction* first = menu->actions().value(0);
+    QAction* openSheet = new QAction(text(i18n::Text::OpenSheet), menu.get());
+    connect(openSheet, &QAction::triggered, this, &TForm1::OpenSheet);
+    menu->insertAction(first, openSheet);
+    if (withLIntoCoil) {
+        QAction* intoCoil = new QAction(text(i18n::Text::LIntoCoil), menu.get());
+        connect(intoCoil, &QAction::triggered, this, [this, field] {
+            view_.Field(LIntoCoil(view_, field.toStdString()))->setFocus(Qt::OtherFocusReason);
+        });
+        menu->insertAction(first, intoCoil);
+    }
+    menu->insertSeparator(first);
+    menu->exec(edit->mapToGlobal(at));
+}
+
+void TForm1::OpenSheet() {
+    if (!sheet_) {
+        sheet_ = new SheetForm(MainInputsOf(view_), this);
+    }
+    sheet_->show();
+    sheet_->raise();
+    sheet_->activateWindow();
 }
 
 void TForm1::BitBnt1Click() { tubepi::BitBnt1Click(view_); }

@@ -5,15 +5,20 @@
 
 #include <commctrl.h>
 
+#include "i18n/texts.h"
 #include "win32/dpi.h"
 #include "win32/exit_event.h"
 #include "win32/glyph_button.h"
 #include "win32/key_filter.h"
+#include "win32/main_commands.h"
 #include "win32/message_boxes.h"
 #include "win32/regional_separator.h"
-#include "win32/resources/resource_ids.h"
+#include "win32/registry_settings.h"
+#include "win32/result_field_menu.h"
 #include "win32/tool_tips.h"
 #include "win32/wide_text.h"
+#include "win32/window_class.h"
+#include "window/sheet_inputs.h"
 
 namespace tubepi::win32 {
 
@@ -36,25 +41,6 @@ constexpr ClickHandler kClickHandlers[] = {
     {"BitBtn4", BitBnt4Click}, {"BitBtn5", BitBnt5Click},
 };
 
-HICON LoadIconOfSize(int size) {
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TUBEPI),
-                                         IMAGE_ICON, size, size, LR_SHARED));
-}
-
-void RegisterWindowClass() {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    if (GetClassInfoExW(GetModuleHandleW(nullptr), kClassName, &windowClass)) return;
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hIcon = LoadIconOfSize(GetSystemMetrics(SM_CXICON));
-    windowClass.hIconSm = LoadIconOfSize(GetSystemMetrics(SM_CXSMICON));
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = kClassName;
-    RegisterClassExW(&windowClass);
-}
-
 SIZE ClientSize(UINT dpi) { return {Scaled(kClientSize.width, dpi), Scaled(kClientSize.height, dpi)}; }
 
 }  // namespace
@@ -63,7 +49,7 @@ TForm1::TForm1(Role role, std::unique_ptr<NameAnnotator> annotator)
     : role_(role), annotator_(std::move(annotator)) {
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);
-    RegisterWindowClass();
+    RegisterProgramClass(kClassName, GetSysColorBrush(COLOR_BTNFACE), true);
     const std::wstring caption = Widen(WindowCaption());
     // The window procedure is set once the window knows its form, so no message finds it half made.
     window_ = CreateWindowExW(0, kClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
@@ -88,7 +74,30 @@ void TForm1::Build() {
     NameControls(*annotator_, controls_);
     SendMessageW(ChildWindow("RadioButton1"), BM_SETCHECK, BST_CHECKED, 0);
     KeepCheckedRadioButtonTabStop();
+    AddSheetToSystemMenu();
+    const i18n::Language language = UserSheetStyle().language;
+    for (const BandResultFields& band : BandResults()) {
+        OfferResultFieldMenu(ChildWindow(band.c1), false, language);
+        OfferResultFieldMenu(ChildWindow(band.c2), false, language);
+        OfferResultFieldMenu(ChildWindow(band.l), true, language);
+    }
     ApplyDpi(WindowDpi(window_));
+}
+
+void TForm1::AddSheetToSystemMenu() {
+    HMENU menu = GetSystemMenu(window_, FALSE);
+    const std::wstring item = Widen(i18n::Translate(i18n::Text::OpenSheet, UserSheetStyle().language));
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, kOpenSheetCommand, item.c_str());
+}
+
+void TForm1::OpenSheet() {
+    if (!sheet_ || !sheet_->IsOpen()) {
+        sheet_.reset();
+        sheet_ = std::make_unique<SheetForm>(window_, MainInputsOf(*this), UserSheetStyle(),
+                                             std::make_unique<RegistrySettings>());
+    }
+    sheet_->Show();
 }
 
 void TForm1::ApplyDpi(UINT dpi) {
@@ -135,10 +144,7 @@ const LoadedPicture& TForm1::PictureOf(Picture picture) {
 SIZE TForm1::FrameSizeNow() const { return FrameSize(ClientSize(dpi_), window_, dpi_); }
 
 std::string TForm1::Text(std::string_view field) const {
-    HWND window = ChildWindow(field);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return Narrow(text);
+    return WindowText(ChildWindow(field));
 }
 
 void TForm1::SetText(std::string_view field, std::string_view text) {
@@ -168,6 +174,19 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             OnCommand(wParam, lParam);
             return 0;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == kOpenSheetCommand) {
+                OpenSheet();
+                return 0;
+            }
+            break;
+        case WM_SETCURSOR:
+            // The schematic opens the sheet at a click.
+            if (reinterpret_cast<HWND>(wParam) == ChildWindow("Image1") && LOWORD(lParam) == HTCLIENT) {
+                SetCursor(LoadCursorW(nullptr, IDC_HAND));
+                return TRUE;
+            }
+            break;
         case kControlExited:
             if (ChildWindow("Edit2") == GetDlgItem(window_, static_cast<int>(wParam))) {
                 Edit2OnExit(*this);
@@ -234,9 +253,25 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TForm1::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // The shortcut's and the menus' commands; the fields' menus give the field as lParam.
+    if (LOWORD(wParam) == kOpenSheetCommand) {
+        OpenSheet();
+        return;
+    }
+    if (LOWORD(wParam) == kLIntoCoilCommand) {
+        if (const tubepi::Control* field = ControlOf(reinterpret_cast<HWND>(lParam))) {
+            SetFocus(ChildWindow(LIntoCoil(*this, field->name)));
+        }
+        return;
+    }
+    // A picture's click comes as STN_CLICKED, which is BN_CLICKED's number.
     if (HIWORD(wParam) != BN_CLICKED) return;
     const tubepi::Control* control = ControlOf(reinterpret_cast<HWND>(lParam));
     if (control == nullptr) return;
+    if (control->name == "Image1") {
+        OpenSheet();
+        return;
+    }
     if (control->kind == ControlKind::RadioButton) {
         KeepCheckedRadioButtonTabStop();
         return;

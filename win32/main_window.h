@@ -12,6 +12,7 @@
 #include "win32/control_creation.h"
 #include "win32/fonts_and_colours.h"
 #include "win32/pictures.h"
+#include "win32/sheet_form.h"
 #include "window/form_behaviour.h"
 
 namespace tubepi::win32 {
@@ -37,6 +38,12 @@ public:
     // Nullptr for a name without a window, such as a frame's.
     HWND ChildWindow(std::string_view name) const;
 
+    // Opens the builder's sheet window with this window's inputs, made on first use; an open
+    // one comes to the front instead.
+    void OpenSheet();
+    // Nullptr before the sheet window is first opened.
+    SheetForm* Sheet() const { return sheet_.get(); }
+
     std::string Text(std::string_view field) const override;
     void SetText(std::string_view field, std::string_view text) override;
     bool IsChecked(std::string_view radioButton) const override;
@@ -54,6 +61,7 @@ private:
     const tubepi::Control* ControlOf(HWND window) const;
     const LoadedPicture& PictureOf(Picture picture);
 
+    void AddSheetToSystemMenu();
     void OnCommand(WPARAM wParam, LPARAM lParam);
     void OnDrawItem(const DRAWITEMSTRUCT& item);
     void OnPaint();
@@ -75,6 +83,7 @@ private:
     SIZE refusedSize_{};
     ULONGLONG refusedAt_ = 0;
     int refusals_ = 0;
+    std::unique_ptr<SheetForm> sheet_;
 };
 
 }  // namespace tubepi::win32

@@ -264,6 +264,15 @@ const Control* FindControl(std::string_view name) {
     return found == controls.end() ? nullptr : &*found;
 }
 
+const std::vector<BandResultFields>& BandResults() {
+    static const std::vector<BandResultFields> fields = [] {
+        std::vector<BandResultFields> bands;
+        for (const BandRow& row : kBandRows) bands.push_back({row.c1Field, row.c2Field, row.lField});
+        return bands;
+    }();
+    return fields;
+}
+
 const std::vector<std::string>& TabOrder() {
     static const std::vector<std::string> order = AllTabStops();
     return order;

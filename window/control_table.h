@@ -72,6 +72,16 @@ const Control* FindControl(std::string_view name);
 // The names of the focusable controls in tab order.
 const std::vector<std::string>& TabOrder();
 
+// The result fields of one band.
+struct BandResultFields {
+    std::string_view c1;
+    std::string_view c2;
+    std::string_view l;
+};
+
+// The nine bands' result fields, from 1.8 to 50 MHz.
+const std::vector<BandResultFields>& BandResults();
+
 // Labels, pictures and frames lie beneath the controls that can take the focus.
 bool IsDrawnBeneath(ControlKind kind);
 

@@ -78,6 +78,11 @@ void Edit2OnExit(FormView& form) {
     if (form.Text("Edit36").empty()) form.SetText("Edit36", FormatGeneral(12, 15));
 }
 
+std::string_view LIntoCoil(FormView& form, std::string_view lField) {
+    form.SetText("Edit26", form.Text(lField));
+    return "Edit27";
+}
+
 bool FiltersKeys(std::string_view field) {
     for (const char* input : kInputFields) {
         if (field == input) return true;

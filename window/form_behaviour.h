@@ -34,6 +34,11 @@ void BitBnt5Click(FormView& form);
 // The focus has left Edit2 for another control of the window.
 void Edit2OnExit(FormView& form);
 
+// A band's L taken into the coil section: the L field's text goes into the coil's L (Edit26),
+// nothing else of the section changes, and the front end moves the focus to the field returned,
+// the winding length.
+std::string_view LIntoCoil(FormView& form, std::string_view lField);
+
 // True for the six input fields whose typed keys pass through the numeric filter.
 bool FiltersKeys(std::string_view field);
 

@@ -83,6 +83,8 @@ std::vector<LabelledValue> InputLines(const Sheet& sheet, const WriterStyle& sty
     return lines;
 }
 
+std::string HeaderOf(const Column& column) { return column.unit.empty() ? column.name : column.name + ", " + column.unit; }
+
 std::vector<BandTable> BandTables(const Sheet& sheet, const WriterStyle& style) {
     const Layout t(style);
     const auto anyBand = [&](auto holds) { return std::any_of(sheet.bands.begin(), sheet.bands.end(), holds); };

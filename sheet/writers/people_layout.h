@@ -24,6 +24,9 @@ struct Column {
     std::string unit;  // empty for none
 };
 
+// A column's heading with its unit: "C1, pF".
+std::string HeaderOf(const Column& column);
+
 struct BandTable {
     std::string title;
     std::vector<Column> columns;

@@ -25,4 +25,10 @@ std::string WriteJson(const Sheet& sheet);
 // of the band chartBand (an index into sheet.bands).
 std::string WriteHtml(const Sheet& sheet, const WriterStyle& style, std::size_t chartBand);
 
+enum class Format { Text, Csv, Json, Html };
+
+// The sheet in the format asked for: what tubepi-sheet writes and the sheet window saves, one
+// path for both so that their files cannot differ.
+std::string WriteSheet(const Sheet& sheet, Format format, const WriterStyle& style, std::size_t chartBand);
+
 }  // namespace tubepi::sheet

@@ -20,8 +20,6 @@ void Pad(std::string& out, std::string_view text, std::size_t width) {
     out += text;
 }
 
-std::string HeaderOf(const Column& column) { return column.unit.empty() ? column.name : column.name + ", " + column.unit; }
-
 void WriteTable(std::string& out, const BandTable& table) {
     std::vector<std::size_t> widths;
     for (std::size_t c = 0; c < table.columns.size(); ++c) {

@@ -18,6 +18,8 @@ for file in bin/tubepi \
             share/doc/tubepi/changelog.gz; do
   [ -s "$stage/usr/$file" ] || { echo "missing: $file"; exit 1; }
 done
+# The print module, loaded on the first print from the library directory beside bin/.
+[ -n "$(find "$stage/usr" -path "*/tubepi/plugins/tubepi-print.so" -size +0)" ] || { echo "missing: tubepi/plugins/tubepi-print.so"; exit 1; }
 file "$stage/usr/share/icons/hicolor/32x32/apps/tubepi.png" | grep -q '32 x 32'
 file "$stage/usr/share/icons/hicolor/64x64/apps/tubepi.png" | grep -q '64 x 64'
 

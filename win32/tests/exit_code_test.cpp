@@ -1,5 +1,5 @@
-// The program as the user starts it: its window appears at the screen's dpi, and the exit
-// button ends it with exit code 0.
+// The program as the user starts it: its window and its sheet window appear at the screen's
+// dpi, and the exit button ends it with exit code 0.
 
 #include <string>
 
@@ -92,6 +92,35 @@ private:
     HWND exitButton_ = nullptr;
 };
 
+// Wine takes the dpi from the user's settings when a program starts: the programs started while
+// this lives have the dpi given.
+class UserDpi {
+public:
+    explicit UserDpi(DWORD dpi) {
+        DWORD size = sizeof original_;
+        hadSetting_ = RegGetValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", RRF_RT_REG_DWORD, nullptr, &original_,
+                                   &size) == ERROR_SUCCESS;
+        set_ = RegSetKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", REG_DWORD, &dpi, sizeof dpi) == ERROR_SUCCESS;
+    }
+    ~UserDpi() {
+        if (hadSetting_) {
+            RegSetKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", REG_DWORD, &original_, sizeof original_);
+        } else {
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels");
+        }
+    }
+    UserDpi(const UserDpi&) = delete;
+    UserDpi& operator=(const UserDpi&) = delete;
+
+    bool set() const { return set_; }
+
+private:
+    static constexpr wchar_t kDesktop[] = L"Control Panel\\Desktop";
+    DWORD original_ = 0;
+    bool hadSetting_ = false;
+    bool set_ = false;
+};
+
 }  // namespace
 
 TEST(Program, ExitButtonEndsItWithExitCodeZero) {
@@ -102,24 +131,11 @@ TEST(Program, ExitButtonEndsItWithExitCodeZero) {
     EXPECT_EQ(program.WaitForExit(), 0u);
 }
 
-// Wine takes the dpi from the user's settings when a program starts.
 TEST(Program, AtTwiceTheDpiEverythingIsTwiceAsLarge) {
-    constexpr wchar_t kDesktop[] = L"Control Panel\\Desktop";
-    DWORD original = 0;
-    DWORD size = sizeof original;
-    const bool hadSetting = RegGetValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", RRF_RT_REG_DWORD,
-                                         nullptr, &original, &size) == ERROR_SUCCESS;
-    const DWORD doubled = 192;
-    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", REG_DWORD, &doubled,
-                              sizeof doubled),
-              ERROR_SUCCESS);
+    const UserDpi doubled(192);
+    ASSERT_TRUE(doubled.set());
     {
         Program program;
-        if (hadSetting) {
-            RegSetKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", REG_DWORD, &original, sizeof original);
-        } else {
-            RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels");
-        }
         ASSERT_NE(program.exitButton(), nullptr);
         RECT client;
         GetClientRect(program.window(), &client);
@@ -134,4 +150,28 @@ TEST(Program, AtTwiceTheDpiEverythingIsTwiceAsLarge) {
         PostMessageW(program.exitButton(), BM_CLICK, 0, 0);
         EXPECT_EQ(program.WaitForExit(), 0u);
     }
+}
+
+TEST(Program, AtTwiceTheDpiTheSheetWindowIsTwiceAsLarge) {
+    const UserDpi doubled(192);
+    ASSERT_TRUE(doubled.set());
+    Program program;
+    ASSERT_NE(program.window(), nullptr);
+    PostMessageW(program.window(), WM_KEYDOWN, VK_F2, 1);
+    HWND sheet = nullptr;
+    for (DWORD waited = 0; sheet == nullptr && waited < kStartMilliseconds; waited += 100) {
+        Sleep(100);
+        // Found once it is shown, whole.
+        sheet = FindWindowW(L"TubepiSheet", nullptr);
+        if (sheet != nullptr && !IsWindowVisible(sheet)) sheet = nullptr;
+    }
+    ASSERT_NE(sheet, nullptr) << "F2 opened no sheet window";
+    // Every button is one line high, 22 pixels at 96 dpi.
+    HWND button = FindWindowExW(sheet, nullptr, L"Button", nullptr);
+    ASSERT_NE(button, nullptr);
+    RECT box;
+    GetWindowRect(button, &box);
+    EXPECT_EQ(box.bottom - box.top, 2 * 22);
+    PostMessageW(program.exitButton(), BM_CLICK, 0, 0);
+    EXPECT_EQ(program.WaitForExit(), 0u);
 }

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <windows.h>
+
+#include "sheet/writers/writer_style.h"
+#include "win32/chart_control.h"
+#include "win32/fonts_and_colours.h"
+#include "win32/save_dialog.h"
+#include "win32/sheet_grid.h"
+#include "window/sheet_behaviour.h"
+#include "window/sheet_controls.h"
+#include "window/sheet_view.h"
+
+namespace tubepi::win32 {
+
+// The user's sheet style: the language by the language rule, the regional decimal separator.
+sheet::WriterStyle UserSheetStyle();
+
+// The builder's sheet window: made from the sheet's control description, its events routed to
+// the sheet's behaviour, which it shows as it is told. Owned by the main window, above which it
+// stays; closing it destroys the window, not this object.
+class SheetForm final : public SheetView {
+public:
+    SheetForm(HWND owner, const MainWindowInputs& main, sheet::WriterStyle style,
+              std::unique_ptr<SettingsStore> settings);
+    ~SheetForm() override;
+    SheetForm(const SheetForm&) = delete;
+    SheetForm& operator=(const SheetForm&) = delete;
+
+    // Shows and activates the window; a window already shown comes to the front.
+    void Show();
+    bool IsOpen() const { return window_ != nullptr; }
+    HWND Window() const { return window_; }
+    // Nullptr for a name without a window.
+    HWND ChildWindow(std::string_view name) const;
+    // Replaces the Save As dialog, as tests do.
+    void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
+
+    std::string Text(std::string_view field) const override;
+    void SetText(std::string_view field, std::string_view text) override;
+    int Choice(std::string_view choice) const override;
+    void SetChoice(std::string_view choice, int item) override;
+    void SetRefusal(std::string_view text) override;
+    void SetTable(const SheetTable& table) override;
+    void SelectRow(std::size_t row) override;
+    void SetChart(const sheet::chart::Chart* chart) override;
+    void EnableSheetActions(bool enabled) override;
+    void SetClipboardText(std::string_view text) override;
+    std::optional<std::string> AskSavePath(std::string_view proposedName, SaveKind kind) override;
+    void ShowError(std::string_view text) override;
+    void Print(const PrintPage& page) override;
+    WindowGeometry Geometry() const override;
+    void SetGeometry(const WindowGeometry& geometry) override;
+    void Close() override;
+
+private:
+    struct ControlWindow {
+        SheetControl control;
+        HWND window;
+    };
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void Build();
+    void ApplyDpi(UINT dpi);
+    void MeasureGrid();
+    void LayOut();
+    void FitTableColumns();
+    const SheetControl* ControlOf(HWND window) const;
+    void OnCommand(WPARAM wParam, LPARAM lParam);
+    void OnButton(std::string_view name);
+    LRESULT DefaultButton() const;
+
+    sheet::WriterStyle style_;
+    std::unique_ptr<SettingsStore> settings_;
+    SheetWindow behaviour_;
+    SaveDialog saveDialog_ = AskSaveFileName;
+    HWND window_ = nullptr;
+    UINT dpi_ = 96;
+    std::unique_ptr<FontSet> fonts_;
+    std::vector<ControlWindow> controls_;
+    std::unique_ptr<ChartControl> chart_;
+    WantedSizes wanted_;
+    std::vector<std::string> headers_;
+    // Set while the window itself changes a control, whose notifications are then no user's.
+    bool updating_ = false;
+};
+
+}  // namespace tubepi::win32

@@ -1,0 +1,439 @@
+// The sheet window driven with real messages: opened from the main window in every way, one at a
+// time; live as the user types; its table, files and clipboard the command line's for the same
+// inputs; its chart painted; Esc, Tab and Enter; and settings kept, or ignored when broken.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include "box_catcher.h"
+#include "cli/sheet_command.h"
+#include "core/numeric_fields.h"
+#include "shown_form.h"
+#include "tests/window/text_sheet_table.h"
+#include "win32/main_commands.h"
+#include "win32/message_loop.h"
+#include "win32/registry_settings.h"
+#include "win32/sheet_form.h"
+#include "win32/wide_text.h"
+#include "window/sheet_inputs.h"
+#include "window/sheet_table.h"
+
+namespace {
+
+using tubepi::MainWindowInputs;
+using tubepi::SaveKind;
+using tubepi::SheetTable;
+using tubepi::i18n::Language;
+using tubepi::win32::SheetForm;
+using tubepi::win32::Widen;
+namespace name = tubepi::sheet_control;
+
+constexpr wchar_t kScratchKey[] = L"Software\\tubepi\\Tests\\Sheet";
+
+void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) tubepi::win32::DispatchQueued(nullptr, message);
+}
+
+// The open sheet windows of this thread.
+int SheetWindows() {
+    int count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM counted) {
+            wchar_t className[32] = {};
+            GetClassNameW(window, className, 32);
+            if (IsWindowVisible(window) && std::wstring(className) == L"TubepiSheet") ++*reinterpret_cast<int*>(counted);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+SheetTable ShownTable(HWND list) {
+    SheetTable table;
+    HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    const int columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    const auto text = [list](int row, int column) {
+        wchar_t buffer[256] = {};
+        LVITEMW item{};
+        item.iSubItem = column;
+        item.pszText = buffer;
+        item.cchTextMax = 256;
+        SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        return tubepi::win32::Narrow(buffer);
+    };
+    for (int c = 0; c < columns; ++c) {
+        wchar_t buffer[256] = {};
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT;
+        column.pszText = buffer;
+        column.cchTextMax = 256;
+        SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column));
+        table.headers.push_back(tubepi::win32::Narrow(buffer));
+    }
+    const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int r = 0; r < rows; ++r) {
+        table.rows.emplace_back();
+        for (int c = 0; c < columns; ++c) table.rows.back().push_back(text(r, c));
+    }
+    return table;
+}
+
+// What tubepi-sheet prints in Russian with a comma for these arguments, and that read back as
+// the window's table.
+std::string CommandOutput(std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), {"--lang", "ru"});
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(tubepi::cli::RunSheetCommand(arguments, {{}, ','}, out, err), tubepi::cli::kDone) << err.str();
+    return out.str();
+}
+
+SheetTable CommandTable(std::vector<std::string> arguments, std::size_t bands) {
+    return tubepi::TextSheetTable(CommandOutput(std::move(arguments)), bands);
+}
+
+std::string ClipboardText() {
+    std::string text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = tubepi::win32::Narrow(static_cast<const wchar_t*>(GlobalLock(data)));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The chart's pixels as it paints itself into a bitmap, 0xRRGGBB each.
+std::vector<DWORD> ChartPixels(HWND chart) {
+    RECT client;
+    GetClientRect(chart, &client);
+    HDC screen = GetDC(chart);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    SendMessageW(chart, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+    SelectObject(memory, old);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<DWORD> pixels(static_cast<std::size_t>(client.right * client.bottom));
+    GetDIBits(memory, bitmap, 0, static_cast<UINT>(client.bottom), pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(chart, screen);
+    for (DWORD& pixel : pixels) pixel &= 0xFFFFFF;
+    return pixels;
+}
+
+// The pixels in the ink of the chart's curves, RGB(0, 0, 0x44).
+int InkPixels(const std::vector<DWORD>& pixels) {
+    return static_cast<int>(std::count(pixels.begin(), pixels.end(), DWORD{0x44}));
+}
+
+// A sheet window of its own, with settings under a scratch key.
+class ShownSheet {
+public:
+    explicit ShownSheet(MainWindowInputs main = {"2000", "0,5", "12", tubepi::sheet::TubeClass::AB},
+                        tubepi::sheet::WriterStyle style = {Language::Russian, ','})
+        : style_(style),
+          form_(nullptr, main, style, std::make_unique<tubepi::win32::RegistrySettings>(kScratchKey)) {
+        form_.Show();
+        Pump();
+    }
+
+    SheetForm& form() { return form_; }
+    HWND control(std::string_view control) const { return form_.ChildWindow(control); }
+    SheetTable table() const { return ShownTable(control(name::kTable)); }
+    std::string text(std::string_view field) const { return form_.Text(field); }
+
+    // Replaces the field's text as typed keys do.
+    void retype(std::string_view field, std::u16string_view characters) {
+        SetFocus(control(field));
+        SendMessageW(control(field), EM_SETSEL, 0, -1);
+        PostMessageW(control(field), WM_CHAR, VK_BACK, 1);
+        for (char16_t character : characters) PostMessageW(control(field), WM_CHAR, character, 1);
+        Pump();
+    }
+    void click(std::string_view button) {
+        SendMessageW(control(button), BM_CLICK, 0, 0);
+        Pump();
+    }
+    void press(UINT key) {
+        HWND target = GetFocus();
+        PostMessageW(target, WM_KEYDOWN, key, 1);
+        PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+        Pump();
+    }
+    void selectRow(int row) {
+        LVITEMW state{};
+        state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        state.state = LVIS_SELECTED | LVIS_FOCUSED;
+        SendMessageW(control(name::kTable), LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&state));
+        Pump();
+    }
+
+private:
+    tubepi::sheet::WriterStyle style_;
+    SheetForm form_;
+};
+
+class SheetWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        tubepi::SetDecimalSeparator(',');
+        RegDeleteTreeW(HKEY_CURRENT_USER, kScratchKey);
+        RegDeleteTreeW(HKEY_CURRENT_USER, tubepi::win32::kSheetSettingsKey);
+    }
+    void TearDown() override { tubepi::SetDecimalSeparator('.'); }
+};
+
+}  // namespace
+
+TEST_F(SheetWindow, OpensFromTheMainWindowInEveryWayOnceWithItsInputs) {
+    struct Way {
+        const char* name;
+        void (*open)(ShownForm&);
+    };
+    const Way ways[] = {
+        {"F2 in a field", [](ShownForm& shown) { shown.focus("Edit36"), shown.press(VK_F2); }},
+        {"F2 on a button", [](ShownForm& shown) { shown.focus("BitBtn1"), shown.press(VK_F2); }},
+        {"a click on the schematic", [](ShownForm& shown) { shown.click("Image1"); }},
+        {"the system menu",
+         [](ShownForm& shown) {
+             PostMessageW(shown.window(), WM_SYSCOMMAND, tubepi::win32::kOpenSheetCommand, 0);
+             shown.pump();
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ShownForm shown;
+        shown.click("RadioButton2");
+        // Q first: leaving the current field would put 12 into an empty one.
+        shown.typeInto("Edit36", u"14");
+        shown.typeInto("Edit1", u"2000");
+        shown.typeInto("Edit2", u"0.3");
+        BoxCatcher catcher;
+        way.open(shown);
+        ASSERT_NE(shown.form().Sheet(), nullptr);
+        SheetForm& sheet = *shown.form().Sheet();
+        EXPECT_TRUE(IsWindowVisible(sheet.Window()));
+        EXPECT_EQ(GetActiveWindow(), sheet.Window());
+        EXPECT_EQ(sheet.Text(name::kUa), "2000");
+        EXPECT_EQ(sheet.Text(name::kIa), "0,3");
+        EXPECT_EQ(sheet.Text(name::kQ), "14");
+        EXPECT_EQ(sheet.Choice(name::kTubeClass), 1);
+        EXPECT_EQ(SendMessageW(sheet.ChildWindow(name::kTable), LVM_GETITEMCOUNT, 0, 0), 9);
+        // A second request brings the same window to the front.
+        const HWND first = sheet.Window();
+        SetActiveWindow(shown.window());
+        shown.pump();
+        way.open(shown);
+        EXPECT_EQ(shown.form().Sheet()->Window(), first);
+        EXPECT_EQ(GetActiveWindow(), first);
+        EXPECT_EQ(SheetWindows(), 1);
+        EXPECT_FALSE(catcher.box().has_value());
+    }
+}
+
+TEST_F(SheetWindow, TheSchematicShowsAPointingHand) {
+    ShownForm shown;
+    HWND schematic = shown.control("Image1");
+    SendMessageW(schematic, WM_SETCURSOR, reinterpret_cast<WPARAM>(schematic), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+}
+
+TEST_F(SheetWindow, TheTableIsTheCommandLinesAndFollowsTyping) {
+    ShownSheet shown;
+    const SheetTable first = shown.table();
+    EXPECT_EQ(first.headers.front(), "f, МГц");
+    EXPECT_EQ(first.rows.front().front(), "1,8");
+    EXPECT_EQ(first, CommandTable({"--ua", "2000", "--ia", "0,5"}, 9));
+
+    BoxCatcher catcher;
+    shown.retype(name::kQ, u"15");
+    EXPECT_EQ(shown.text(name::kQ), "15");
+    EXPECT_NE(shown.table().rows, first.rows);
+    EXPECT_EQ(shown.table(), CommandTable({"--ua", "2000", "--ia", "0,5", "--q", "15"}, 9));
+
+    shown.retype(name::kExtraMhz, u"10.1");
+    shown.retype(name::kCoilDiameter, u"5");
+    shown.retype(name::kCoilPitch, u"2");
+    SetFocus(shown.control(name::kNetwork));
+    shown.press(VK_DOWN);
+    EXPECT_EQ(shown.table(), CommandTable({"--ua", "2000", "--ia", "0,5", "--q", "15", "--mhz", "10,1", "--coil-diameter",
+                                           "5", "--coil-pitch", "2", "--network", "pi-l"},
+                                          10));
+    EXPECT_FALSE(catcher.box().has_value());
+}
+
+TEST_F(SheetWindow, ARefusalSaysWhyAboveAnEmptyGreyedTable) {
+    struct Case {
+        std::string_view field;
+        std::u16string typed;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {name::kQ, u"", "Поле «Нагруженная добротность Q» не заполнено"},
+        {name::kQ, u"40", "Добротность Q должна быть от 5 до 30 (задано 40)"},
+        {name::kCoilDiameter, u"5", "Диаметр каркаса и шаг намотки задаются только вместе"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tubepi::win32::Narrow(std::wstring(c.typed.begin(), c.typed.end())));
+        ShownSheet shown;
+        BoxCatcher catcher;
+        shown.retype(c.field, c.typed);
+        wchar_t line[512] = {};
+        GetWindowTextW(shown.control(name::kRefusal), line, 512);
+        EXPECT_EQ(tubepi::win32::Narrow(line), c.refusal);
+        EXPECT_TRUE(shown.table().rows.empty());
+        EXPECT_FALSE(IsWindowEnabled(shown.control(name::kTable)));
+        for (std::string_view action : {name::kSaveCsv, name::kSaveHtml, name::kCopy, name::kPrint}) {
+            EXPECT_FALSE(IsWindowEnabled(shown.control(action))) << action;
+        }
+        EXPECT_TRUE(IsWindowEnabled(shown.control(name::kClose)));
+        EXPECT_EQ(InkPixels(ChartPixels(shown.control(name::kChart))), 0);
+        EXPECT_FALSE(catcher.box().has_value());
+    }
+}
+
+TEST_F(SheetWindow, TheChartOfTheSelectedBandIsPainted) {
+    ShownSheet shown;
+    HWND chart = shown.control(name::kChart);
+    const std::vector<DWORD> firstBand = ChartPixels(chart);
+    EXPECT_GT(InkPixels(firstBand), 1000);
+    shown.selectRow(5);
+    const std::vector<DWORD> sixthBand = ChartPixels(chart);
+    EXPECT_GT(InkPixels(sixthBand), 1000);
+    EXPECT_NE(sixthBand, firstBand);
+}
+
+TEST_F(SheetWindow, SaveWritesTheCommandLinesBytesCopyTheTable) {
+    struct Case {
+        std::string_view button;
+        SaveKind kind;
+        const char* format;
+        const char* proposed;
+    };
+    const Case cases[] = {
+        {name::kSaveCsv, SaveKind::Csv, "csv", "tubepi-2000V-0.5A-AB.csv"},
+        {name::kSaveHtml, SaveKind::Html, "html", "tubepi-2000V-0.5A-AB.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proposed);
+        ShownSheet shown;
+        shown.selectRow(3);
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / u8"лист расчёта";
+        std::string proposed;
+        shown.form().SetSaveDialog([&](HWND, std::string_view name, SaveKind kind) -> std::optional<std::string> {
+            EXPECT_EQ(kind, c.kind);
+            proposed = name;
+            const std::u8string path = file.u8string();
+            return std::string(path.begin(), path.end());
+        });
+        BoxCatcher catcher;
+        shown.click(c.button);
+        EXPECT_FALSE(catcher.box().has_value());
+        EXPECT_EQ(proposed, c.proposed);
+        // The fourth band's chart: 14 MHz.
+        EXPECT_EQ(FileBytes(file), CommandOutput({"--ua", "2000", "--ia", "0,5", "--format", c.format, "--chart", "14"}));
+        std::filesystem::remove(file);
+    }
+
+    ShownSheet shown;
+    SetClipboardText(u"");
+    shown.click(name::kCopy);
+    std::string expected;
+    for (const char ch : tubepi::TabSeparated(CommandTable({"--ua", "2000", "--ia", "0,5"}, 9))) expected += ch == '\n' ? "\r\n" : std::string(1, ch);
+    EXPECT_EQ(ClipboardText(), expected);
+}
+
+TEST_F(SheetWindow, TabGoesInTheDescribedOrderEnterMovesOnEscCloses) {
+    ShownSheet shown;
+    std::vector<std::string> visited;
+    for (std::size_t i = 0; i < tubepi::SheetTabOrder().size(); ++i) {
+        for (std::string_view control : tubepi::SheetTabOrder()) {
+            if (shown.control(control) == GetFocus()) visited.emplace_back(control);
+        }
+        shown.press(VK_TAB);
+    }
+    EXPECT_EQ(visited, std::vector<std::string>(tubepi::SheetTabOrder().begin(), tubepi::SheetTabOrder().end()));
+
+    BoxCatcher catcher;
+    SetFocus(shown.control(name::kQ));
+    shown.press(VK_RETURN);
+    EXPECT_EQ(GetFocus(), shown.control(name::kLoad));
+    EXPECT_TRUE(shown.form().IsOpen());
+    shown.press(VK_ESCAPE);
+    EXPECT_FALSE(shown.form().IsOpen());
+    EXPECT_FALSE(catcher.box().has_value());
+}
+
+TEST_F(SheetWindow, KeepsItsOwnInputsAndPlaceNotTheMainWindows) {
+    {
+        ShownSheet shown;
+        shown.retype(name::kLoad, u"75");
+        shown.retype(name::kCoilDiameter, u"5");
+        shown.retype(name::kCoilPitch, u"2.5");
+        shown.retype(name::kQ, u"15");
+        SendMessageW(shown.control(name::kNetwork), CB_SETCURSEL, 1, 0);
+        SetWindowPos(shown.form().Window(), nullptr, 40, 30, 800, 600, SWP_NOZORDER);
+        Pump();
+        shown.click(name::kClose);
+        EXPECT_FALSE(shown.form().IsOpen());
+    }
+    ShownSheet shown;
+    EXPECT_EQ(shown.text(name::kLoad), "75");
+    EXPECT_EQ(shown.text(name::kCoilDiameter), "5");
+    EXPECT_EQ(shown.text(name::kCoilPitch), "2,5");
+    EXPECT_EQ(shown.text(name::kQ), "12");
+    EXPECT_EQ(shown.form().Choice(name::kNetwork), 1);
+    RECT frame;
+    GetWindowRect(shown.form().Window(), &frame);
+    EXPECT_EQ(frame.left, 40);
+    EXPECT_EQ(frame.top, 30);
+    EXPECT_EQ(frame.right - frame.left, 800);
+}
+
+TEST_F(SheetWindow, BrokenOrForeignSettingsAreIgnored) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kScratchKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const auto text = [key](const wchar_t* value, std::wstring_view data) {
+        RegSetValueExW(key, value, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.data()),
+                       static_cast<DWORD>(data.size() * sizeof(wchar_t)));
+    };
+    const DWORD number = 75;
+    RegSetValueExW(key, L"inputs/load", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
+    text(L"inputs/cout", L"abc");
+    text(L"inputs/margin", std::wstring(100000, L'7'));
+    text(L"inputs/network", L"pi-x");
+    text(L"inputs/rm", L"3\u00A0000");
+    text(L"window/geometry", L"1,2,3");
+    RegSetValueExW(key, L"inputs/extraMhz", 0, REG_BINARY, reinterpret_cast<const BYTE*>("\xFF\xFE\x00"), 3);
+    RegCloseKey(key);
+
+    BoxCatcher catcher;
+    ShownSheet shown;
+    EXPECT_FALSE(catcher.box().has_value());
+    EXPECT_EQ(shown.text(name::kLoad), "50");
+    EXPECT_EQ(shown.text(name::kCout), "0");
+    EXPECT_EQ(shown.text(name::kMargin), "2");
+    EXPECT_EQ(shown.text(name::kRm), "300");
+    EXPECT_EQ(shown.text(name::kExtraMhz), "");
+    EXPECT_EQ(shown.form().Choice(name::kNetwork), 0);
+    EXPECT_EQ(shown.table().rows.size(), 9u);
+}

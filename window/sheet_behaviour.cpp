@@ -1,0 +1,107 @@
+#include "window/sheet_behaviour.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <variant>
+
+#include "cli/replace_file.h"
+#include "i18n/texts.h"
+#include "sheet/writers/refusal_text.h"
+#include "sheet/writers/sheet_writers.h"
+#include "window/sheet_controls.h"
+#include "window/sheet_settings.h"
+#include "window/sheet_table.h"
+
+namespace tubepi {
+
+namespace {
+
+namespace name = sheet_control;
+
+// The command line's defaults, as a user would type them.
+constexpr std::pair<std::string_view, std::string_view> kDefaults[] = {
+    {name::kLoad, "50"}, {name::kCout, "0"}, {name::kRm, "300"}, {name::kMargin, "2"},
+};
+
+}  // namespace
+
+SheetWindow::SheetWindow(SheetView& view, SettingsStore& settings, sheet::WriterStyle style)
+    : view_(view), settings_(settings), style_(style) {}
+
+void SheetWindow::Open(const MainWindowInputs& main) {
+    view_.SetText(name::kUa, main.ua);
+    view_.SetText(name::kIa, main.ia);
+    view_.SetText(name::kQ, main.q);
+    view_.SetChoice(name::kTubeClass, static_cast<int>(main.tubeClass));
+    for (const auto& [field, text] : kDefaults) view_.SetText(field, text);
+    view_.SetChoice(name::kNetwork, 0);
+    RestoreSheetSettings(settings_, view_);
+    band_ = 0;
+    InputChanged();
+}
+
+void SheetWindow::InputChanged() {
+    const ReadInputs inputs = ReadSheetInputs(view_, style_.language);
+    std::string refusal;
+    if (const auto* line = std::get_if<std::string>(&inputs)) {
+        refusal = *line;
+    } else {
+        sheet::SheetResult result = sheet::ComputeSheet(std::get<sheet::SheetInputs>(inputs));
+        if (const auto* refused = std::get_if<sheet::Refusal>(&result)) refusal = sheet::RefusalText(*refused, style_);
+        else sheet_ = std::move(std::get<sheet::Sheet>(result));
+    }
+    if (!refusal.empty()) {
+        sheet_.reset();
+        table_ = {};
+        view_.SetRefusal(refusal);
+        view_.SetTable(table_);
+        view_.SetChart(nullptr);
+        view_.EnableSheetActions(false);
+        return;
+    }
+    table_ = SheetTableOf(*sheet_, style_);
+    view_.SetRefusal("");
+    view_.SetTable(table_);
+    view_.EnableSheetActions(true);
+    band_ = std::min(band_, sheet_->bands.size() - 1);
+    view_.SelectRow(band_);
+    chart_ = sheet::chart::ResponseChart(*sheet_, band_, style_);
+    view_.SetChart(&chart_);
+}
+
+void SheetWindow::RowSelected(std::size_t row) {
+    if (!sheet_ || row >= sheet_->bands.size()) return;
+    band_ = row;
+    chart_ = sheet::chart::ResponseChart(*sheet_, band_, style_);
+    view_.SetChart(&chart_);
+}
+
+void SheetWindow::CopyClicked() {
+    if (sheet_) view_.SetClipboardText(TabSeparated(table_));
+}
+
+void SheetWindow::SaveClicked(SaveKind kind) {
+    if (!sheet_) return;
+    const std::optional<std::string> path = view_.AskSavePath(ProposedFileName(sheet_->inputs, kind), kind);
+    if (!path) return;
+    const std::string bytes =
+        sheet::WriteSheet(*sheet_, kind == SaveKind::Csv ? sheet::Format::Csv : sheet::Format::Html, style_, band_);
+    const std::u8string utf8Path(path->begin(), path->end());
+    if (const std::error_code error = cli::ReplaceFileWith(std::filesystem::path(utf8Path), bytes)) {
+        view_.ShowError(i18n::Fill(i18n::Translate(i18n::Text::CannotSave, style_.language),
+                                   {{"file", *path}, {"reason", error.message()}}));
+    }
+}
+
+void SheetWindow::PrintClicked() {
+    if (!sheet_) return;
+    view_.Print({std::string(i18n::Translate(i18n::Text::SheetTitle, style_.language)),
+                 sheet::InputLines(*sheet_, style_), table_, chart_});
+}
+
+void SheetWindow::CloseClicked() { view_.Close(); }
+
+void SheetWindow::Closing() { SaveSheetSettings(view_, settings_); }
+
+}  // namespace tubepi

@@ -1,0 +1,54 @@
+#pragma once
+
+// What the sheet window does, with no toolkit. A front end routes each of its events to one of
+// these and implements SheetView; it decides nothing itself. The window is live: every change
+// of an input recomputes the sheet and redraws the table and the chart at once, and a design
+// that cannot be made says why in the line above the emptied table, never in a box.
+// Keyboard: Tab in SheetTabOrder(); Enter in a field moves on as Tab does; Esc closes.
+
+#include <cstddef>
+#include <optional>
+
+#include "i18n/language.h"
+#include "sheet/sheet_model.h"
+#include "sheet/writers/response_chart.h"
+#include "sheet/writers/writer_style.h"
+#include "window/sheet_inputs.h"
+#include "window/sheet_view.h"
+
+namespace tubepi {
+
+class SheetWindow {
+public:
+    // The style's separator is the one the fields are read with (the regional one in force).
+    SheetWindow(SheetView& view, SettingsStore& settings, sheet::WriterStyle style);
+
+    // The window just made: the main window's inputs, its own remembered ones (or the command
+    // line's defaults), then the sheet of the first band.
+    void Open(const MainWindowInputs& main);
+
+    // Any field's text or any choice changed.
+    void InputChanged();
+    // The user selected a band's row.
+    void RowSelected(std::size_t row);
+
+    void CopyClicked();
+    // Writes the file tubepi-sheet writes for these inputs; the HTML page charts the selected band.
+    void SaveClicked(SaveKind kind);
+    void PrintClicked();
+    // The Close button and Esc.
+    void CloseClicked();
+    // The window is closing, however it was asked to: its settings are kept.
+    void Closing();
+
+private:
+    SheetView& view_;
+    SettingsStore& settings_;
+    sheet::WriterStyle style_;
+    std::optional<sheet::Sheet> sheet_;
+    SheetTable table_;
+    std::size_t band_ = 0;
+    sheet::chart::Chart chart_;
+};
+
+}  // namespace tubepi
