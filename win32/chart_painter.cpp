@@ -74,9 +74,8 @@ void PaintGrid(HDC context, const Plot& plot, const Chart& chart, UINT dpi) {
         for (const auto& tick : chart.x.ticks) Segment(context, plot.X(tick.position), area.top, plot.X(tick.position), area.bottom);
         for (const auto& tick : chart.y.ticks) Segment(context, area.left, plot.Y(tick.position), area.right, plot.Y(tick.position));
     }
-    const Selected pen(context, CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
-    const Selected hollow(context, GetStockObject(HOLLOW_BRUSH));
-    Rectangle(context, area.left, area.top, area.right + 1, area.bottom + 1);
+    const RECT frame{area.left, area.top, area.right + 1, area.bottom + 1};
+    FrameRect(context, &frame, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     SetTextColor(context, RGB(0, 0, 0));
     for (const auto& tick : chart.x.ticks) Text(context, plot.X(tick.position), area.bottom + Scaled(4, dpi), TA_CENTER | TA_TOP, tick.label);
     for (const auto& tick : chart.y.ticks) {

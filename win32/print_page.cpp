@@ -40,14 +40,11 @@ std::string PrintPageHtml(const PrintPage& page) {
     return html + sheet::chart::SvgOf(page.chart) + "</body></html>\n";
 }
 
-std::filesystem::path PrintFile() {
-    std::error_code error;
-    return std::filesystem::temp_directory_path(error) / "tubepi-sheet-print.html";
-}
-
 std::error_code OpenPageToPrint(HWND owner, const PrintPage& page) {
-    const std::filesystem::path file = PrintFile();
-    if (const std::error_code error = cli::ReplaceFileWith(file, PrintPageHtml(page))) return error;
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::temp_directory_path(error) / "tubepi-sheet-print.html";
+    if (!error) error = cli::ReplaceFileWith(file, PrintPageHtml(page));
+    if (error) return error;
     const auto opened = reinterpret_cast<INT_PTR>(
         ShellExecuteW(owner, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     // ShellExecute's old convention: more than 32 is success.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <system_error>
 
@@ -15,8 +14,7 @@ namespace tubepi::win32 {
 std::string PrintPageHtml(const PrintPage& page);
 
 // Printing goes through the user's browser, which brings its own print dialog and preview: the
-// page is written to this file in the temporary folder and opened.
-std::filesystem::path PrintFile();
+// page is written to a file in the temporary folder and opened.
 std::error_code OpenPageToPrint(HWND owner, const PrintPage& page);
 
 }  // namespace tubepi::win32

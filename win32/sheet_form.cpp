@@ -325,8 +325,8 @@ void SheetForm::ShowError(std::string_view text) { ShowErrorBox(window_, text); 
 
 void SheetForm::Print(const PrintPage& page) {
     if (const std::error_code error = OpenPageToPrint(window_, page)) {
-        ShowError(i18n::Fill(i18n::Translate(i18n::Text::CannotSave, style_.language),
-                             {{"file", Narrow(PrintFile().wstring())}, {"reason", error.message()}}));
+        ShowError(i18n::Fill(i18n::Translate(i18n::Text::PrintUnavailable, style_.language),
+                             {{"reason", error.message()}}));
     }
 }
 

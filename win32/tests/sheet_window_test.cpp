@@ -264,7 +264,8 @@ TEST_F(SheetWindow, TheTableIsTheCommandLinesAndFollowsTyping) {
     EXPECT_EQ(first, CommandTable({"--ua", "2000", "--ia", "0,5"}, 9));
 
     BoxCatcher catcher;
-    shown.retype(name::kQ, u"15");
+    // Keys pass the main window's filter.
+    shown.retype(name::kQ, u"1x5 ");
     EXPECT_EQ(shown.text(name::kQ), "15");
     EXPECT_NE(shown.table().rows, first.rows);
     EXPECT_EQ(shown.table(), CommandTable({"--ua", "2000", "--ia", "0,5", "--q", "15"}, 9));
@@ -392,6 +393,15 @@ TEST_F(SheetWindow, KeepsItsOwnInputsAndPlaceNotTheMainWindows) {
         SendMessageW(shown.control(name::kNetwork), CB_SETCURSEL, 1, 0);
         SetWindowPos(shown.form().Window(), nullptr, 40, 30, 800, 600, SWP_NOZORDER);
         Pump();
+        // Laid out again: the last button and the chart end at the new right margin.
+        RECT client;
+        GetClientRect(shown.form().Window(), &client);
+        for (std::string_view control : {name::kClose, name::kChart}) {
+            RECT box;
+            GetWindowRect(shown.control(control), &box);
+            MapWindowPoints(nullptr, shown.form().Window(), reinterpret_cast<POINT*>(&box), 2);
+            EXPECT_EQ(client.right - box.right, 8) << control;
+        }
         shown.click(name::kClose);
         EXPECT_FALSE(shown.form().IsOpen());
     }
