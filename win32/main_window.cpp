@@ -95,7 +95,7 @@ void TForm1::OpenSheet() {
     if (!sheet_ || !sheet_->IsOpen()) {
         sheet_.reset();
         sheet_ = std::make_unique<SheetForm>(window_, MainInputsOf(*this), UserSheetStyle(),
-                                             std::make_unique<RegistrySettings>());
+                                             std::make_unique<RegistrySettings>(), *annotator_);
     }
     sheet_->Show();
 }

@@ -75,8 +75,8 @@ sheet::WriterStyle UserSheetStyle() {
 }
 
 SheetForm::SheetForm(HWND owner, const MainWindowInputs& main, sheet::WriterStyle style,
-                     std::unique_ptr<SettingsStore> settings)
-    : style_(style), settings_(std::move(settings)), behaviour_(*this, *settings_, style_) {
+                     std::unique_ptr<SettingsStore> settings, NameAnnotator& annotator)
+    : style_(style), settings_(std::move(settings)), annotator_(annotator), behaviour_(*this, *settings_, style_) {
     RegisterProgramClass(kClassName, GetSysColorBrush(COLOR_BTNFACE), true);
     const std::wstring caption = Widen(SheetCaption(style_.language));
     window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
@@ -110,6 +110,7 @@ void SheetForm::Build() {
                                      nullptr);
         }
         ++id;
+        if (!control.accessibleName.empty()) annotator_.Name(window, Widen(control.accessibleName));
         if (control.kind == SheetControlKind::NumberField) FilterTypedKeys(window);
         for (const std::string& item : control.items) {
             SendMessageW(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
@@ -401,6 +402,9 @@ LRESULT SheetForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             // However the window goes, with its owner too, it keeps its settings; its
             // controls are still there to read.
             behaviour_.Closing();
+            for (const auto& [control, child] : controls_) {
+                if (!control.accessibleName.empty()) annotator_.Forget(child);
+            }
             return 0;
         case WM_NCDESTROY:
             SetWindowLongPtrW(window_, GWLP_USERDATA, 0);

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "sheet/writers/writer_style.h"
+#include "win32/accessible_names.h"
 #include "win32/chart_control.h"
 #include "win32/fonts_and_colours.h"
 #include "win32/save_dialog.h"
@@ -26,8 +27,9 @@ sheet::WriterStyle UserSheetStyle();
 // stays; closing it destroys the window, not this object.
 class SheetForm final : public SheetView {
 public:
+    // The annotator, the main window's, gives screen readers each control's name.
     SheetForm(HWND owner, const MainWindowInputs& main, sheet::WriterStyle style,
-              std::unique_ptr<SettingsStore> settings);
+              std::unique_ptr<SettingsStore> settings, NameAnnotator& annotator);
     ~SheetForm() override;
     SheetForm(const SheetForm&) = delete;
     SheetForm& operator=(const SheetForm&) = delete;
@@ -79,6 +81,7 @@ private:
 
     sheet::WriterStyle style_;
     std::unique_ptr<SettingsStore> settings_;
+    NameAnnotator& annotator_;
     SheetWindow behaviour_;
     SaveDialog saveDialog_ = AskSaveFileName;
     HWND window_ = nullptr;

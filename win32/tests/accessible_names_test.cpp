@@ -11,6 +11,7 @@
 
 #include "tests/golden/accessible_names.h"
 #include "win32/main_window.h"
+#include "win32/sheet_form.h"
 #include "win32/wide_text.h"
 #include "window/control_table.h"
 
@@ -63,6 +64,33 @@ TEST(AccessibleNames, EachControlIsNamedOnceAsTheTableSaysAndForgottenWithTheWin
     std::vector<HWND> forgotten = record.forgotten;
     std::vector<HWND> wanted;
     for (const auto& [control, name] : expected) wanted.push_back(windows[control]);
+    std::ranges::sort(forgotten);
+    std::ranges::sort(wanted);
+    EXPECT_EQ(forgotten, wanted);
+}
+
+TEST(AccessibleNames, TheSheetWindowsControlsAreNamedThroughTheSamePathAndForgottenWithIt) {
+    Annotations record;
+    tubepi::win32::TForm1 form(tubepi::win32::TForm1::Role::Embedded,
+                               std::make_unique<RecordingAnnotator>(record));
+    const std::size_t mainWindowNames = record.names.size();
+    form.OpenSheet();
+    const tubepi::win32::SheetForm& sheet = *form.Sheet();
+
+    std::vector<HWND> wanted;
+    for (const tubepi::SheetControl& control :
+         tubepi::SheetControls(tubepi::win32::UserSheetStyle().language)) {
+        if (control.accessibleName.empty()) continue;
+        const HWND window = sheet.ChildWindow(control.name);
+        ASSERT_NE(window, nullptr) << control.name;
+        EXPECT_EQ(record.names[window], std::vector<std::string>{control.accessibleName}) << control.name;
+        wanted.push_back(window);
+    }
+    ASSERT_FALSE(wanted.empty());
+    EXPECT_EQ(record.names.size(), mainWindowNames + wanted.size());
+
+    DestroyWindow(sheet.Window());
+    std::vector<HWND> forgotten = record.forgotten;
     std::ranges::sort(forgotten);
     std::ranges::sort(wanted);
     EXPECT_EQ(forgotten, wanted);

@@ -150,7 +150,8 @@ public:
     explicit ShownSheet(MainWindowInputs main = {"2000", "0,5", "12", tubepi::sheet::TubeClass::AB},
                         tubepi::sheet::WriterStyle style = {Language::Russian, ','})
         : style_(style),
-          form_(nullptr, main, style, std::make_unique<tubepi::win32::RegistrySettings>(kScratchKey)) {
+          form_(nullptr, main, style, std::make_unique<tubepi::win32::RegistrySettings>(kScratchKey),
+                *annotator_) {
         form_.Show();
         Pump();
     }
@@ -188,6 +189,7 @@ public:
 
 private:
     tubepi::sheet::WriterStyle style_;
+    std::unique_ptr<tubepi::win32::NameAnnotator> annotator_ = tubepi::win32::SystemNameAnnotator();
     SheetForm form_;
 };
 
