@@ -3,7 +3,7 @@
 # with F2 from the main window after 2000 V and 0,5 A were typed there (Q filled in by leaving
 # the current field, class AB), then given a tube output capacitance of 20 pF, so that the
 # 50 MHz band shows it cannot be tuned. The sheet's own remembered settings are left out.
-# Usage: docs/make-sheet-window-linux-screenshot.sh [PATH_TO_TUBEPI]
+# Usage: docs/make-sheet-window-screenshot.sh [PATH_TO_TUBEPI]
 # Needs xvfb, openbox, xdotool and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."

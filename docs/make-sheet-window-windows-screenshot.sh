@@ -2,7 +2,7 @@
 # Remakes docs/sheet-window-windows.png: the Win32 builder's sheet window under Wine on Xvfb,
 # opened with F2 from the main window after 2000 V and 0.5 A were typed there (Q filled in by
 # leaving the current field, class AB), with Russian regional settings.
-# Usage: docs/make-sheet-window-screenshot.sh [PATH_TO_TUBEPI.EXE]
+# Usage: docs/make-sheet-window-windows-screenshot.sh [PATH_TO_TUBEPI.EXE]
 # Needs wine64, xvfb, xdotool and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
