@@ -48,9 +48,7 @@ QString Local(QString number) { return number.replace(u'.', QChar::fromLatin1(tu
 QByteArray CommandOutput(QStringList arguments) {
     arguments << "--lang" << (SheetForm::Language() == tubepi::i18n::Language::Russian ? "ru" : "en");
     QProcess program;
-    const QString emulator = QStringLiteral(TUBEPI_SHEET_EMULATOR);
-    if (emulator.isEmpty()) program.start(QStringLiteral(TUBEPI_SHEET_PROGRAM), arguments);
-    else program.start(emulator, QStringList{QStringLiteral(TUBEPI_SHEET_PROGRAM)} + arguments);
+    program.start(QStringLiteral(TUBEPI_SHEET_PROGRAM), arguments);
     if (!program.waitForFinished() || program.exitCode() != 0) qFatal("tubepi-sheet failed");
     return program.readAllStandardOutput();
 }
