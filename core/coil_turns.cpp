@@ -1,14 +1,15 @@
 #include "core/coil_turns.h"
 
 #include "core/calculation_steps.h"
+#include "i18n/source_text.h"
 
 namespace tubepi {
 
 namespace {
 
 // The two zero notices differ in the final " !" of the inductance one.
-constexpr const char* kInductanceZeroNotice = "Стоимость должна отличаться от нуля ! !";
-constexpr const char* kZeroNotice = "Стоимость должна отличаться от нуля !";
+constexpr const char* kInductanceZeroNotice = N_("Стоимость должна отличаться от нуля ! !");
+constexpr const char* kZeroNotice = N_("Стоимость должна отличаться от нуля !");
 
 constexpr int kTurnsPrecision = 4;
 constexpr float kDiameterFactor = 45.0f;

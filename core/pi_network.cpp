@@ -3,18 +3,19 @@
 #include <array>
 
 #include "core/calculation_steps.h"
+#include "i18n/source_text.h"
 
 namespace tubepi {
 
 namespace {
 
-constexpr const char* kZeroNotice = "Стоимость должна отличаться от нуля !";
-constexpr const char* kQMissingNotice = "Введите стоимость Q  не ниже 12 и не больше 16 !";
-constexpr const char* kQRangeNotice = "Стоимость Q должна быть не ниже 12 и не больше 16 !";
+constexpr const char* kZeroNotice = N_("Стоимость должна отличаться от нуля !");
+constexpr const char* kQMissingNotice = N_("Введите стоимость Q  не ниже 12 и не больше 16 !");
+constexpr const char* kQRangeNotice = N_("Стоимость Q должна быть не ниже 12 и не больше 16 !");
 constexpr const char* kLowLoadNotice =
-    "Критично ниское товарное сопротивление! Вычисление будет неточное!";
+    N_("Критично ниское товарное сопротивление! Вычисление будет неточное!");
 constexpr const char* kHighLoadNotice =
-    "Очень высокое товарное сопротивление! Вычисление будет неточное!";
+    N_("Очень высокое товарное сопротивление! Вычисление будет неточное!");
 
 constexpr int kPowerPrecision = 15;
 constexpr int kLoadPrecision = 7;

@@ -1,6 +1,9 @@
 #include "i18n/language.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "i18n/compiled_catalogs.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -22,10 +25,21 @@ std::string LanguageCode(std::string_view locale) {
 
 }  // namespace
 
+std::span<const Language> Languages() {
+    static const std::vector<Language> languages = [] {
+        std::vector<Language> all{Language::Russian};
+        for (const CompiledCatalog& catalog : CompiledCatalogs()) all.push_back({catalog.code});
+        return all;
+    }();
+    return languages;
+}
+
 std::optional<Language> LanguageNamed(std::string_view code) {
-    if (code == "ru") return Language::Russian;
-    if (code == "en") return Language::English;
-    return std::nullopt;
+    const std::span<const Language> languages = Languages();
+    const auto found = std::find_if(languages.begin(), languages.end(),
+                                    [code](Language language) { return language.code == code; });
+    if (found == languages.end()) return std::nullopt;
+    return *found;
 }
 
 Language ChooseLanguage(std::optional<Language> asked, const std::vector<std::string>& userLanguages) {

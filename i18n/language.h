@@ -1,18 +1,32 @@
 #pragma once
 
-// Which language the program speaks: Russian or English.
+// Which language the program speaks: Russian, its own, or one of those its translation files
+// give.
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tubepi::i18n {
 
-enum class Language { Russian, English };
+struct Language {
+    std::string_view code;  // "ru", "en": as the command line and the translation files name it
+    friend constexpr bool operator==(Language, Language) = default;
 
-// "ru" or "en", as the command line names them.
+    static const Language Russian;
+    // Where the user names only languages that the program does not have.
+    static const Language English;
+};
+inline constexpr Language Language::Russian{"ru"};
+inline constexpr Language Language::English{"en"};
+
+// Russian, then the languages of the translation files.
+std::span<const Language> Languages();
+
+// The language with that code, if the program has it.
 std::optional<Language> LanguageNamed(std::string_view code);
 
 // The language asked for if any; else the first of the user's languages (in order of

@@ -2,6 +2,11 @@
 
 #include <cstddef>
 #include <iterator>
+#include <vector>
+
+#include "i18n/catalog.h"
+#include "i18n/compiled_catalogs.h"
+#include "i18n/source_text.h"
 
 namespace tubepi::i18n {
 
@@ -10,105 +15,84 @@ namespace {
 struct Entry {
     Text id;
     std::string_view russian;
-    std::string_view english;
 };
 
 constexpr Entry kTexts[] = {
-    {Text::SheetTitle, "Лист расчёта выходного контура", "Output network builder's sheet"},
-    {Text::AnodeVoltage, "Анодное напряжение Ua", "Anode voltage Ua"},
-    {Text::AnodeCurrent, "Анодный ток Ia", "Anode current Ia"},
-    {Text::TubeClass, "Класс", "Class"},
-    {Text::LoadedQ, "Нагруженная добротность Q", "Loaded Q"},
-    {Text::Load, "Нагрузка", "Load"},
-    {Text::OutputCapacitance, "Выходная ёмкость лампы Cout", "Tube output capacitance Cout"},
-    {Text::NetworkKind, "Схема", "Network"},
-    {Text::PiNetwork, "П-контур", "Pi"},
-    {Text::PiLNetwork, "П-L-контур", "Pi-L"},
-    {Text::IntermediateResistance, "Промежуточное сопротивление Rm", "Intermediate resistance Rm"},
-    {Text::Margin, "Запас по напряжению конденсаторов", "Capacitor voltage margin"},
-    {Text::CoilFormer, "Каркас катушки: диаметр, шаг намотки", "Coil former: diameter, winding pitch"},
-    {Text::LoadResistance, "Сопротивление нагрузки лампы Rl", "Tube load resistance Rl"},
-    {Text::OutputPower, "Выходная мощность", "Output power"},
-
-    {Text::Volt, "В", "V"},
-    {Text::Ampere, "А", "A"},
-    {Text::Ohm, "Ом", "Ω"},
-    {Text::Watt, "Вт", "W"},
-    {Text::Picofarad, "пФ", "pF"},
-    {Text::Microhenry, "мкГн", "µH"},
-    {Text::Megahertz, "МГц", "MHz"},
-    {Text::Centimetre, "см", "cm"},
-    {Text::Millimetre, "мм", "mm"},
-    {Text::Decibel, "дБ", "dB"},
-    {Text::Var, "вар", "var"},
-
-    {Text::NetworkTable, "Контур", "Network"},
-    {Text::StressTable, "Амплитуды напряжений и действующие токи", "Peak voltages and RMS currents"},
-    {Text::ReactivePowerTable, "Реактивные мощности", "Reactive powers"},
-    {Text::TappedCoilTable, "Катушка с отводами", "Tapped coil"},
-    {Text::Frequency, "f", "f"},
-    {Text::C1, "C1", "C1"},
-    {Text::C1Net, "C1 − Cout", "C1 − Cout"},
-    {Text::L, "L", "L"},
-    {Text::C2, "C2", "C2"},
-    {Text::L2, "L2", "L2"},
-    {Text::Harmonic2, "2-я гарм.", "2nd harm."},
-    {Text::Harmonic3, "3-я гарм.", "3rd harm."},
-    {Text::C1Peak, "C1 ампл.", "C1 peak"},
-    {Text::C1Rating, "C1 номин.", "C1 rating"},
-    {Text::C2Peak, "C2 ампл.", "C2 peak"},
-    {Text::C2Rating, "C2 номин.", "C2 rating"},
-    {Text::C1Current, "I C1", "I C1"},
-    {Text::LCurrent, "I L", "I L"},
-    {Text::C2Current, "I C2", "I C2"},
-    {Text::L2Current, "I L2", "I L2"},
-    {Text::C1Power, "C1", "C1"},
-    {Text::LPower, "L", "L"},
-    {Text::C2Power, "C2", "C2"},
-    {Text::L2Power, "L2", "L2"},
-    {Text::TapTurns, "Отвод, витков", "Tap, turns"},
-    {Text::TapLength, "Отвод, длина", "Tap, length"},
-    {Text::L2Turns, "L2, витков", "L2, turns"},
-    {Text::L2Length, "L2, длина", "L2, length"},
-    {Text::WontTune, "не настроить", "won't tune"},
-    {Text::WontTuneNote, "Не настроить: выходная ёмкость лампы больше, чем нужная на этом диапазоне C1.",
-     "Won't tune: the tube's output capacitance is more than the C1 this band needs."},
-    {Text::TapsNote, "Витки и длина намотки отводов считаются от конца C1 (от лампы).",
-     "Tap turns and winding lengths are counted from the C1 (tube) end."},
-
-    {Text::ChartTitle, "Ослабление контура, настроенного на {mhz} МГц", "Attenuation of the network tuned to {mhz} MHz"},
-    {Text::FrequencyAxis, "Частота, МГц", "Frequency, MHz"},
-    {Text::AttenuationAxis, "Ослабление, дБ", "Attenuation, dB"},
-    {Text::SecondHarmonicMark, "2f: {db} дБ", "2f: {db} dB"},
-    {Text::ThirdHarmonicMark, "3f: {db} дБ", "3f: {db} dB"},
-
-    {Text::VoltageNotPositive, "Анодное напряжение Ua должно быть больше 0 В (задано {value} В)",
-     "Ua must be above 0 V (given {value} V)"},
-    {Text::CurrentNotPositive, "Анодный ток Ia должен быть больше 0 А (задано {value} А)",
-     "Ia must be above 0 A (given {value} A)"},
-    {Text::QOutOfRange, "Добротность Q должна быть от 5 до 30 (задано {value})",
-     "Q must be from 5 to 30 (given {value})"},
-    {Text::LoadNotPositive, "Сопротивление нагрузки должно быть больше 0 Ом (задано {value} Ом)",
-     "The load must be above 0 Ω (given {value} Ω)"},
-    {Text::CoutNegative, "Выходная ёмкость лампы Cout не может быть отрицательной (задано {value} пФ)",
-     "Cout cannot be negative (given {value} pF)"},
-    {Text::MarginBelowOne, "Запас по напряжению должен быть не меньше 1 (задано {value})",
-     "The voltage margin must be at least 1 (given {value})"},
-    {Text::FrequencyNotPositive, "Частота должна быть больше 0 МГц (задано {value} МГц)",
-     "A frequency must be above 0 MHz (given {value} MHz)"},
-    {Text::CoilDiameterNotPositive, "Диаметр каркаса катушки должен быть больше 0 см (задано {value} см)",
-     "The coil diameter must be above 0 cm (given {value} cm)"},
-    {Text::CoilPitchNotPositive, "Шаг намотки должен быть больше 0 мм (задано {value} мм)",
-     "The winding pitch must be above 0 mm (given {value} mm)"},
-    {Text::RmOutsideRange, "Rm должно быть больше {load} Ом и меньше {rl} Ом (задано {value} Ом)",
-     "Rm must be above {load} Ω and below {rl} Ω (given {value} Ω)"},
-    {Text::QTooLow, "Добротность Q должна быть больше {q} при Rl = {rl} Ом и нагрузке {ro} Ом",
-     "Q must be above {q} for Rl = {rl} Ω into {ro} Ω"},
-    {Text::ResultNotFinite, "При таких исходных данных расчёт невозможен: результат выходит за пределы чисел",
-     "These inputs are beyond any workable design: a result overflowed"},
-
-    {Text::Help,
-     R"(Использование: tubepi-sheet --ua ВОЛЬТ --ia АМПЕР [параметры]
+    {Text::SheetTitle, N_("Лист расчёта выходного контура")},
+    {Text::AnodeVoltage, N_("Анодное напряжение Ua")},
+    {Text::AnodeCurrent, N_("Анодный ток Ia")},
+    {Text::TubeClass, N_("Класс")},
+    {Text::LoadedQ, N_("Нагруженная добротность Q")},
+    {Text::Load, N_("Нагрузка")},
+    {Text::OutputCapacitance, N_("Выходная ёмкость лампы Cout")},
+    {Text::NetworkKind, N_("Схема")},
+    {Text::PiNetwork, N_("П-контур")},
+    {Text::PiLNetwork, N_("П-L-контур")},
+    {Text::IntermediateResistance, N_("Промежуточное сопротивление Rm")},
+    {Text::Margin, N_("Запас по напряжению конденсаторов")},
+    {Text::CoilFormer, N_("Каркас катушки: диаметр, шаг намотки")},
+    {Text::LoadResistance, N_("Сопротивление нагрузки лампы Rl")},
+    {Text::OutputPower, N_("Выходная мощность")},
+    {Text::Volt, N_("В")},
+    {Text::Ampere, N_("А")},
+    {Text::Ohm, N_("Ом")},
+    {Text::Watt, N_("Вт")},
+    {Text::Picofarad, N_("пФ")},
+    {Text::Microhenry, N_("мкГн")},
+    {Text::Megahertz, N_("МГц")},
+    {Text::Centimetre, N_("см")},
+    {Text::Millimetre, N_("мм")},
+    {Text::Decibel, N_("дБ")},
+    {Text::Var, N_("вар")},
+    {Text::NetworkTable, N_("Контур")},
+    {Text::StressTable, N_("Амплитуды напряжений и действующие токи")},
+    {Text::ReactivePowerTable, N_("Реактивные мощности")},
+    {Text::TappedCoilTable, N_("Катушка с отводами")},
+    {Text::Frequency, N_("f")},
+    {Text::C1, N_("C1")},
+    {Text::C1Net, N_("C1 − Cout")},
+    {Text::L, N_("L")},
+    {Text::C2, N_("C2")},
+    {Text::L2, N_("L2")},
+    {Text::Harmonic2, N_("2-я гарм.")},
+    {Text::Harmonic3, N_("3-я гарм.")},
+    {Text::C1Peak, N_("C1 ампл.")},
+    {Text::C1Rating, N_("C1 номин.")},
+    {Text::C2Peak, N_("C2 ампл.")},
+    {Text::C2Rating, N_("C2 номин.")},
+    {Text::C1Current, N_("I C1")},
+    {Text::LCurrent, N_("I L")},
+    {Text::C2Current, N_("I C2")},
+    {Text::L2Current, N_("I L2")},
+    {Text::C1Power, N_("C1")},
+    {Text::LPower, N_("L")},
+    {Text::C2Power, N_("C2")},
+    {Text::L2Power, N_("L2")},
+    {Text::TapTurns, N_("Отвод, витков")},
+    {Text::TapLength, N_("Отвод, длина")},
+    {Text::L2Turns, N_("L2, витков")},
+    {Text::L2Length, N_("L2, длина")},
+    {Text::WontTune, N_("не настроить")},
+    {Text::WontTuneNote, N_("Не настроить: выходная ёмкость лампы больше, чем нужная на этом диапазоне C1.")},
+    {Text::TapsNote, N_("Витки и длина намотки отводов считаются от конца C1 (от лампы).")},
+    {Text::ChartTitle, N_("Ослабление контура, настроенного на {mhz} МГц")},
+    {Text::FrequencyAxis, N_("Частота, МГц")},
+    {Text::AttenuationAxis, N_("Ослабление, дБ")},
+    {Text::SecondHarmonicMark, N_("2f: {db} дБ")},
+    {Text::ThirdHarmonicMark, N_("3f: {db} дБ")},
+    {Text::VoltageNotPositive, N_("Анодное напряжение Ua должно быть больше 0 В (задано {value} В)")},
+    {Text::CurrentNotPositive, N_("Анодный ток Ia должен быть больше 0 А (задано {value} А)")},
+    {Text::QOutOfRange, N_("Добротность Q должна быть от 5 до 30 (задано {value})")},
+    {Text::LoadNotPositive, N_("Сопротивление нагрузки должно быть больше 0 Ом (задано {value} Ом)")},
+    {Text::CoutNegative, N_("Выходная ёмкость лампы Cout не может быть отрицательной (задано {value} пФ)")},
+    {Text::MarginBelowOne, N_("Запас по напряжению должен быть не меньше 1 (задано {value})")},
+    {Text::FrequencyNotPositive, N_("Частота должна быть больше 0 МГц (задано {value} МГц)")},
+    {Text::CoilDiameterNotPositive, N_("Диаметр каркаса катушки должен быть больше 0 см (задано {value} см)")},
+    {Text::CoilPitchNotPositive, N_("Шаг намотки должен быть больше 0 мм (задано {value} мм)")},
+    {Text::RmOutsideRange, N_("Rm должно быть больше {load} Ом и меньше {rl} Ом (задано {value} Ом)")},
+    {Text::QTooLow, N_("Добротность Q должна быть больше {q} при Rl = {rl} Ом и нагрузке {ro} Ом")},
+    {Text::ResultNotFinite, N_("При таких исходных данных расчёт невозможен: результат выходит за пределы чисел")},
+    {Text::Help, N_(R"(Использование: tubepi-sheet --ua ВОЛЬТ --ia АМПЕР [параметры]
 Лист расчёта выходного П- или П-L-контура лампового усилителя для девяти
 диапазонов от 1,8 до 50 МГц и любых добавленных частот.
 
@@ -131,61 +115,36 @@ constexpr Entry kTexts[] = {
   --help, --version
 Числа — с точкой или запятой. Код выхода: 0 готово, 1 расчёт невозможен,
 2 ошибка в параметрах.
-)",
-     R"(Usage: tubepi-sheet --ua VOLTS --ia AMPERES [options]
-The builder's sheet of a tube amplifier's output Pi or Pi-L network, for the
-nine bands from 1.8 to 50 MHz and any frequencies added.
+)")},
+    {Text::UsageHint, N_("Справка: tubepi-sheet --help")},
+    {Text::NotANumber, N_("{option}: «{text}» — не число")},
+    {Text::NotAChoice, N_("{option}: «{text}» — нужно одно из: {choices}")},
+    {Text::OptionMissing, N_("не задан {option}")},
+    {Text::ValueMissing, N_("{option}: не задано значение")},
+    {Text::UnknownOption, N_("неизвестный параметр {option}")},
+    {Text::UnexpectedValue, N_("лишнее значение «{text}»")},
+    {Text::CoilNeedsBoth, N_("--coil-diameter и --coil-pitch задаются только вместе")},
+    {Text::ChartBandUnknown, N_("--chart: {mhz} МГц нет среди частот листа")},
+    {Text::CannotWrite, N_("не удалось записать {file}: {reason}")},
+    {Text::ProgramUsage, N_("Использование: tubepi [--lang {choices}]")},
 
-  --ua V              anode voltage, V (required)
-  --ia A              anode current, A (required)
-  --class AB|B|C      the tube's class (AB)
-  --q Q               loaded Q, 5 to 30 (12)
-  --load OHMS         the antenna's resistance, ohms (50)
-  --cout PF           the tube's output capacitance, part of C1, pF (0)
-  --network pi|pi-l   Pi or Pi-L network (pi)
-  --rm OHMS           Pi-L: the intermediate resistance, ohms (300)
-  --margin X          capacitor voltage rating = X × peak voltage (2)
-  --coil-diameter CM  with --coil-pitch: the former of a tapped coil
-  --coil-pitch MM     winding pitch, mm per turn
-  --mhz F             one more frequency, MHz; may be repeated
-  --chart F           html: the band whose response is drawn (the first)
-  --format FORMAT     text, csv, json or html (text)
-  --output FILE       write to the file instead of standard output
-  --lang ru|en        language (from the user's settings)
-  --help, --version
-Numbers take a period or a comma. Exit status: 0 done, 1 design refused,
-2 usage error.
-)"},
-    {Text::UsageHint, "Справка: tubepi-sheet --help", "Run with --help for usage."},
-    {Text::NotANumber, "{option}: «{text}» — не число", "{option}: '{text}' is not a number"},
-    {Text::NotAChoice, "{option}: «{text}» — нужно одно из: {choices}", "{option}: '{text}' is not one of {choices}"},
-    {Text::OptionMissing, "не задан {option}", "{option} is missing"},
-    {Text::ValueMissing, "{option}: не задано значение", "{option} needs a value"},
-    {Text::UnknownOption, "неизвестный параметр {option}", "unknown option {option}"},
-    {Text::UnexpectedValue, "лишнее значение «{text}»", "unexpected value '{text}'"},
-    {Text::CoilNeedsBoth, "--coil-diameter и --coil-pitch задаются только вместе",
-     "--coil-diameter and --coil-pitch go together"},
-    {Text::ChartBandUnknown, "--chart: {mhz} МГц нет среди частот листа", "--chart: {mhz} MHz is not one of the sheet's frequencies"},
-    {Text::CannotWrite, "не удалось записать {file}: {reason}", "cannot write {file}: {reason}"},
-
-    {Text::OpenSheet, "Лист расчёта…", "Builder's sheet…"},
-    {Text::LIntoCoil, "L в расчёт катушки", "L into the coil calculation"},
-    {Text::ExtraFrequency, "Ещё частота", "Extra frequency"},
-    {Text::CoilDiameter, "Диаметр каркаса", "Coil former diameter"},
-    {Text::CoilPitch, "Шаг намотки", "Winding pitch"},
-    {Text::BandsTable, "Таблица диапазонов", "Bands table"},
-    {Text::ResponseChartName, "График ослабления", "Attenuation chart"},
-    {Text::SaveCsv, "Сохранить CSV…", "Save CSV…"},
-    {Text::SaveHtml, "Сохранить HTML…", "Save HTML…"},
-    {Text::Copy, "Копировать", "Copy"},
-    {Text::Print, "Печать…", "Print…"},
-    {Text::Close, "Закрыть", "Close"},
-    {Text::FieldEmpty, "Поле «{field}» не заполнено", "'{field}' is empty"},
-    {Text::FieldNotANumber, "{field}: «{text}» — не число", "{field}: '{text}' is not a number"},
-    {Text::CoilFieldsTogether, "Диаметр каркаса и шаг намотки задаются только вместе",
-     "The coil former diameter and the winding pitch go together"},
-    {Text::CannotSave, "Не удалось записать {file}: {reason}", "Cannot write {file}: {reason}"},
-    {Text::PrintUnavailable, "Печать недоступна: {reason}", "Printing is not available: {reason}"},
+    {Text::OpenSheet, N_("Лист расчёта…")},
+    {Text::LIntoCoil, N_("L в расчёт катушки")},
+    {Text::ExtraFrequency, N_("Ещё частота")},
+    {Text::CoilDiameter, N_("Диаметр каркаса")},
+    {Text::CoilPitch, N_("Шаг намотки")},
+    {Text::BandsTable, N_("Таблица диапазонов")},
+    {Text::ResponseChartName, N_("График ослабления")},
+    {Text::SaveCsv, N_("Сохранить CSV…")},
+    {Text::SaveHtml, N_("Сохранить HTML…")},
+    {Text::Copy, N_("Копировать")},
+    {Text::Print, N_("Печать…")},
+    {Text::Close, N_("Закрыть")},
+    {Text::FieldEmpty, N_("Поле «{field}» не заполнено")},
+    {Text::FieldNotANumber, N_("{field}: «{text}» — не число")},
+    {Text::CoilFieldsTogether, N_("Диаметр каркаса и шаг намотки задаются только вместе")},
+    {Text::CannotSave, N_("Не удалось записать {file}: {reason}")},
+    {Text::PrintUnavailable, N_("Печать недоступна: {reason}")},
 };
 
 constexpr bool EveryTextInItsPlace() {
@@ -196,11 +155,30 @@ constexpr bool EveryTextInItsPlace() {
 }
 static_assert(EveryTextInItsPlace(), "kTexts lists every Text once, in the enum's order");
 
+// The catalogs in CompiledCatalogs' order, read on first use.
+const std::vector<MessageCatalog>& Catalogs() {
+    static const std::vector<MessageCatalog> catalogs = [] {
+        std::vector<MessageCatalog> read;
+        for (const CompiledCatalog& compiled : CompiledCatalogs()) read.emplace_back(compiled.messages);
+        return read;
+    }();
+    return catalogs;
+}
+
 }  // namespace
 
+std::string_view Translated(std::string_view russian, Language language) {
+    const std::span<const CompiledCatalog> compiled = CompiledCatalogs();
+    for (std::size_t i = 0; i < compiled.size(); ++i) {
+        if (compiled[i].code != language.code) continue;
+        const std::string_view translation = Catalogs()[i].Find(russian);
+        return translation.empty() ? russian : translation;
+    }
+    return russian;
+}
+
 std::string_view Translate(Text text, Language language) {
-    const Entry& entry = kTexts[static_cast<std::size_t>(text)];
-    return language == Language::Russian ? entry.russian : entry.english;
+    return Translated(kTexts[static_cast<std::size_t>(text)].russian, language);
 }
 
 std::string Fill(std::string_view text,

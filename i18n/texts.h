@@ -1,8 +1,10 @@
 #pragma once
 
-// The program's texts in each language, in one table: the builder's sheet, its refusals, the
-// command line's messages and the sheet window. A text may hold named places, such as {value}, that Fill
-// replaces with figures already written in the reader's style.
+// The program's texts in the user's language. Each is written in Russian in the code and looked
+// up in the translation file of the language asked for. The builder's sheet, its refusals, the
+// command line's messages and the sheet window have their texts named in one table here. A text
+// may hold named places, such as {value}, that Fill replaces with figures already written in the
+// reader's style.
 
 #include <initializer_list>
 #include <string>
@@ -105,6 +107,7 @@ enum class Text {
     CoilNeedsBoth,
     ChartBandUnknown,
     CannotWrite,
+    ProgramUsage,
     // The sheet window and the main window's ways into it.
     OpenSheet,
     LIntoCoil,
@@ -124,6 +127,9 @@ enum class Text {
     CannotSave,
     PrintUnavailable,
 };
+
+// `russian` in `language`: itself where the language is Russian or its file lacks the text.
+std::string_view Translated(std::string_view russian, Language language);
 
 std::string_view Translate(Text text, Language language);
 

@@ -84,8 +84,10 @@ if [ "${#missing[@]}" -gt 0 ]; then
     --no-install-recommends "${missing[@]}"
 fi
 
-# The tests prove locale independence under a comma-separator locale.
-if [[ " ${lists[*]} " == *" test "* ]] && ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
-  as_root sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+# The tests prove locale independence under a comma-separator locale, and choose the
+# language from a Russian and an English one.
+if [[ " ${lists[*]} " == *" test "* ]] &&
+  ! { locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$' && locale -a 2>/dev/null | grep -qi '^en_US\.utf-\?8$'; }; then
+  as_root sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/; s/^# *\(en_US.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   as_root locale-gen
 fi

@@ -1,9 +1,10 @@
 #include "ui/application.h"
 
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
+#include <vector>
 
+#include "i18n/program_language.h"
 #include "ui/widgets/application_title.h"
 #include "ui/widgets/regional_separator.h"
 
@@ -14,9 +15,24 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Ties the window to its launcher, whose desktop entry names the same class of window.
     setDesktopFileName(QStringLiteral("org.tubepi.Tubepi"));
     ReadRegionalDecimalSeparator();
-    // Qt's own texts (the fields' context menu, the boxes' buttons) in the desktop's language.
+
+    // Qt has taken its own options out of the arguments.
+    std::vector<std::string> arguments;
+    for (const QString& argument : QApplication::arguments().mid(1)) arguments.push_back(argument.toStdString());
+    const auto parsed =
+        i18n::ParseProgramArguments(arguments, i18n::ChooseLanguage(std::nullopt, i18n::UserLanguages()));
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        usageError_ = *error;
+    } else {
+        i18n::SetProgramLanguage(std::get<i18n::ProgramArguments>(parsed).language);
+    }
+
+    // Qt's own texts (the fields' context menu, the dialogs' buttons) in the same language;
+    // they are written in English.
+    const QString language = QString::fromLatin1(i18n::ProgramLanguage().code.data(),
+                                                 std::ssize(i18n::ProgramLanguage().code));
     auto* standardTexts = new QTranslator(this);
-    if (standardTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (standardTexts->load(QStringLiteral("qtbase_") + language,
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(standardTexts);
     }

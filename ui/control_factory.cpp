@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "i18n/program_language.h"
 #include "ui/widgets/glyph_button.h"
 #include "ui/widgets/info_field.h"
 #include "ui/widgets/opaque_label.h"
@@ -72,7 +73,7 @@ QWidget* CreateControl(const Control& control, QWidget* parent) {
         widget->setPalette(colours);
     }
     widget->setToolTip(FromUtf8(control.hint));
-    widget->setAccessibleName(FromUtf8(AccessibleName(control)));
+    widget->setAccessibleName(FromUtf8(AccessibleName(control, i18n::ProgramLanguage())));
     const QRect box(control.box.left, control.box.top, control.box.width, control.box.height);
     if (control.kind == ControlKind::Label) {
         widget->move(box.topLeft());

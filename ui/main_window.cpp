@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QStyle>
 
+#include "i18n/program_language.h"
 #include "i18n/texts.h"
 #include "ui/control_factory.h"
 #include "ui/sheet_window.h"
@@ -31,7 +32,8 @@ namespace tubepi {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     InitPictures();
-    setWindowTitle(QString::fromUtf8(WindowCaption().data(), std::ssize(WindowCaption())));
+    const std::string_view caption = WindowCaption(i18n::ProgramLanguage());
+    setWindowTitle(QString::fromUtf8(caption.data(), std::ssize(caption)));
     // The name a task bar shows for the window.
     setWindowIconText(ApplicationTitle());
     setWindowIcon(SharpIcon(QStringLiteral(":/icon.xpm")));
@@ -76,7 +78,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::BuildControls() {
     for (const bool beneath : {true, false}) {
-        for (const Control& control : Controls()) {
+        for (const Control& control : Controls(i18n::ProgramLanguage())) {
             if (IsDrawnBeneath(control.kind) == beneath) CreateControl(control, this);
         }
     }
@@ -134,7 +136,7 @@ void TForm1::ShowBandFieldMenu(const QString& field, bool withLIntoCoil, const Q
     QLineEdit* edit = view_.Field(field.toStdString());
     const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
     const auto text = [](i18n::Text id) {
-        const std::string_view translated = i18n::Translate(id, SheetForm::Language());
+        const std::string_view translated = i18n::Translate(id, i18n::ProgramLanguage());
         return QString::fromUtf8(translated.data(), std::ssize(translated));
     };
     QAction* first = menu->actions().value(0);

@@ -5,6 +5,7 @@
 #include <QLibrary>
 #include <QMessageBox>
 
+#include "i18n/program_language.h"
 #include "i18n/texts.h"
 #include "ui/print/print_module.h"
 #include "ui/sheet_window.h"
@@ -19,7 +20,7 @@ void PrintSheet(QWidget* parent, const PrintPage& page) {
     static QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TUBEPI_PRINT_MODULE)));
     const auto print = reinterpret_cast<PrintSheetFunction>(module.resolve(kPrintSheetSymbol));
     if (print == nullptr) {
-        const std::string text = i18n::Fill(i18n::Translate(i18n::Text::PrintUnavailable, SheetForm::Language()),
+        const std::string text = i18n::Fill(i18n::Translate(i18n::Text::PrintUnavailable, i18n::ProgramLanguage()),
                                             {{"reason", module.errorString().toStdString()}});
         QMessageBox::warning(parent, parent->windowTitle(), QString::fromStdString(text));
         return;

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 
 #include "core/numeric_fields.h"
+#include "i18n/program_language.h"
 #include "ui/qt_settings_store.h"
 #include "ui/print_loader.h"
 #include "ui/widgets/chart_view.h"
@@ -74,20 +75,15 @@ QWidget* CreateWidget(const SheetControl& control, QWidget* parent) {
 
 }  // namespace
 
-i18n::Language SheetForm::Language() {
-    static const i18n::Language language = i18n::ChooseLanguage(std::nullopt, i18n::UserLanguages());
-    return language;
-}
-
 SheetForm::SheetForm(const MainWindowInputs& main, QWidget* parent)
     : QWidget(parent, Qt::Window), settings_(std::make_unique<QtSettingsStore>()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("SheetForm"));
-    setWindowTitle(FromUtf8(SheetCaption(Language())));
+    setWindowTitle(FromUtf8(SheetCaption(i18n::ProgramLanguage())));
     setMinimumSize(kSheetMinimumWidth, kSheetMinimumHeight);
     resize(kSheetInitialWidth, kSheetInitialHeight);
     BuildControls();
-    behaviour_ = std::make_unique<SheetWindow>(static_cast<SheetView&>(*this), *settings_, sheet::WriterStyle{Language(), DecimalSeparator()});
+    behaviour_ = std::make_unique<SheetWindow>(static_cast<SheetView&>(*this), *settings_, sheet::WriterStyle{i18n::ProgramLanguage(), DecimalSeparator()});
     behaviour_->Open(main);
     BindHandlers();
     Field(name::kUa)->setFocus();
@@ -97,14 +93,14 @@ SheetForm::~SheetForm() = default;
 
 void SheetForm::BuildControls() {
     auto* grid = new QGridLayout(this);
-    for (const SheetControl& control : SheetControls(Language())) {
+    for (const SheetControl& control : SheetControls(i18n::ProgramLanguage())) {
         QWidget* widget = CreateWidget(control, this);
         widget->setObjectName(FromUtf8(control.name));
         widget->setAccessibleName(FromUtf8(control.accessibleName));
         const GridPlace& at = control.place;
         grid->addWidget(widget, at.row, at.column, at.rowSpan, at.columnSpan);
     }
-    for (const SheetControl& control : SheetControls(Language())) {
+    for (const SheetControl& control : SheetControls(i18n::ProgramLanguage())) {
         if (control.kind != SheetControlKind::Label) continue;
         auto* label = findChild<QLabel*>(FromUtf8(control.name));
         label->setBuddy(findChild<QWidget*>(FromUtf8(control.name).chopped(5)));

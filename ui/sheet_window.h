@@ -29,7 +29,6 @@ public:
     ~SheetForm() override;
 
     // The language the sheet speaks, by the sheet's rule, the same for the whole run.
-    static i18n::Language Language();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

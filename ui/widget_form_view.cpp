@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "i18n/program_language.h"
 #include "ui/widgets/error_box.h"
 #include "ui/widgets/notice_box.h"
 
@@ -31,6 +32,8 @@ bool WidgetFormView::IsChecked(std::string_view radioButton) const {
     return window_.findChild<QRadioButton*>(FromUtf8(radioButton), Qt::FindDirectChildrenOnly)
         ->isChecked();
 }
+
+i18n::Language WidgetFormView::Language() const { return i18n::ProgramLanguage(); }
 
 void WidgetFormView::ShowNotice(std::string_view text) {
     tubepi::ShowNotice(&window_, FromUtf8(text));

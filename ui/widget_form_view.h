@@ -19,6 +19,7 @@ public:
     void ShowNotice(std::string_view text) override;
     void ShowError(std::string_view textWithFinalPeriod) override;
     void Close() override;
+    i18n::Language Language() const override;
 
     QLineEdit* Field(std::string_view name) const;
     // What the field will hold around a character typed now, which replaces the selection.

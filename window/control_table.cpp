@@ -1,6 +1,10 @@
 #include "window/control_table.h"
 
 #include <algorithm>
+#include <map>
+
+#include "i18n/source_text.h"
+#include "i18n/texts.h"
 
 namespace tubepi {
 
@@ -64,45 +68,45 @@ struct BandRow {
 };
 
 constexpr BandRow kBandRows[] = {
-    {136, "Label45", "1.8 Мгх.", "Edit30", "Edit31", "Edit32"},
-    {160, "Label20", "3.5 Мгх.", "Edit5", "Edit6", "Edit7"},
-    {184, "Label21", "7.00 Мгх.", "Edit8", "Edit9", "Edit10"},
-    {208, "Label22", "14 Мгх.", "Edit11", "Edit12", "Edit13"},
-    {232, "Label11", "18 Мгх.", "Edit14", "Edit15", "Edit16"},
-    {256, "Label23", "21 Мгх.", "Edit17", "Edit18", "Edit19"},
-    {280, "Label19", "24.7 Мгх.", "Edit20", "Edit21", "Edit22"},
-    {304, "Label24", "28 Мгх.", "Edit23", "Edit24", "Edit25"},
-    {328, "Label48", "50 Мгх.", "Edit33", "Edit34", "Edit35"},
+    {136, "Label45", N_("1.8 Мгх."), "Edit30", "Edit31", "Edit32"},
+    {160, "Label20", N_("3.5 Мгх."), "Edit5", "Edit6", "Edit7"},
+    {184, "Label21", N_("7.00 Мгх."), "Edit8", "Edit9", "Edit10"},
+    {208, "Label22", N_("14 Мгх."), "Edit11", "Edit12", "Edit13"},
+    {232, "Label11", N_("18 Мгх."), "Edit14", "Edit15", "Edit16"},
+    {256, "Label23", N_("21 Мгх."), "Edit17", "Edit18", "Edit19"},
+    {280, "Label19", N_("24.7 Мгх."), "Edit20", "Edit21", "Edit22"},
+    {304, "Label24", N_("28 Мгх."), "Edit23", "Edit24", "Edit25"},
+    {328, "Label48", N_("50 Мгх."), "Edit33", "Edit34", "Edit35"},
 };
 
 std::vector<Control> InputSection() {
     return {
-        Label("Label13", {8, 0}, "Ввести параметры разчета:", kBlue),
-        Label("Label1", {8, 16}, "Анодное"),
-        Label("Label28", {8, 32}, "напрежение Ua"),
-        Edit("Edit1", {104, 24, 49, 21}, kPurple, {"Label1", "Label28"}, "Анодное напрежение"),
+        Label("Label13", {8, 0}, N_("Ввести параметры разчета:"), kBlue),
+        Label("Label1", {8, 16}, N_("Анодное")),
+        Label("Label28", {8, 32}, N_("напрежение Ua")),
+        Edit("Edit1", {104, 24, 49, 21}, kPurple, {"Label1", "Label28"}, N_("Анодное напрежение")),
         Label("Label3", {160, 32}, "V"),
-        Label("Label4", {192, 16}, "Анодны"),
-        Label("Label30", {192, 32}, "ток Ia"),
-        Edit("Edit2", {256, 24, 49, 21}, kPurple, {"Label4", "Label30"}, "Анодны ток"),
+        Label("Label4", {192, 16}, N_("Анодны")),
+        Label("Label30", {192, 32}, N_("ток Ia")),
+        Edit("Edit2", {256, 24, 49, 21}, kPurple, {"Label4", "Label30"}, N_("Анодны ток")),
         Label("Label6", {312, 32}, "A"),
     };
 }
 
 std::vector<Control> SingleResults() {
     return {
-        Label("Label14", {8, 56}, "Результат  вычисления, кагда", kBlue),
-        Label("Label33", {8, 72}, "Товарное"),
-        Label("Label34", {16, 88}, "сопр. Rl"),
+        Label("Label14", {8, 56}, N_("Результат  вычисления, кагда"), kBlue),
+        Label("Label33", {8, 72}, N_("Товарное")),
+        Label("Label34", {16, 88}, N_("сопр. Rl")),
         Result("Edit3", {72, 80, 65, 21}, kGreen, {"Label33", "Label34"}),
-        Label("Label35", {144, 88}, "ом"),
-        Label("Label31", {168, 72}, "Выходящая"),
-        Label("Label32", {168, 88}, "мощность PA"),
+        Label("Label35", {144, 88}, N_("ом")),
+        Label("Label31", {168, 72}, N_("Выходящая")),
+        Label("Label32", {168, 88}, N_("мощность PA")),
         Result("Edit4", {256, 80, 49, 21}, kRed, {"Label31", "Label32"}),
         Label("Label12", {312, 88}, "W"),
         // Drawn over the right end of Label31.
         Label("Label49", {200, 56}, "Q  =  ", kNavy, {.pixelSize = 16}),
-        Edit("Edit36", {256, 48, 49, 24}, kTeal, {"Label49"}, "Добротность L", {.pixelSize = 13}),
+        Edit("Edit36", {256, 48, 49, 24}, kTeal, {"Label49"}, N_("Добротность L"), {.pixelSize = 13}),
         Label("Label50", {312, 48}, ":", kBlue, {.pixelSize = 19}),
     };
 }
@@ -126,9 +130,9 @@ std::vector<Control> BandTable() {
         controls.push_back(
             Result(row.lField, field(248, row.fieldsTop), kMaroon, {row.label, "Label18"}));
     }
-    controls.push_back(Label("Label25", {112, 352}, "рф.", kMaroon));
-    controls.push_back(Label("Label26", {184, 352}, "рф.", kMaroon));
-    controls.push_back(Label("Label27", {256, 352}, "мкх.", kMaroon));
+    controls.push_back(Label("Label25", {112, 352}, N_("рф."), kMaroon));
+    controls.push_back(Label("Label26", {184, 352}, N_("рф."), kMaroon));
+    controls.push_back(Label("Label27", {256, 352}, N_("мкх."), kMaroon));
     return controls;
 }
 
@@ -148,42 +152,42 @@ std::vector<Control> SectionTitle() {
 std::vector<Control> PiNetworkButtons() {
     return {
         Frame("Bevel3", {0, 368, 321, 50}),
-        Button("BitBtn1", {8, 376, 105, kButtonHeight}, "ВЬIЧИСЛИТЬ ", kTeal,
-               "Вычислить П-контур", Picture::Calculator),
-        Button("BitBtn2", {120, 376, 97, kButtonHeight}, "СТЕРЕТЬ !", kMaroon,
-               "Стиреть для другово разчета", Picture::Eraser),
-        Button("BitBtn3", {224, 376, 89, kButtonHeight}, "ВЬIХОД", kNavy, "Выход", Picture::Door),
+        Button("BitBtn1", {8, 376, 105, kButtonHeight}, N_("ВЬIЧИСЛИТЬ "), kTeal,
+               N_("Вычислить П-контур"), Picture::Calculator),
+        Button("BitBtn2", {120, 376, 97, kButtonHeight}, N_("СТЕРЕТЬ !"), kMaroon,
+               N_("Стиреть для другово разчета"), Picture::Eraser),
+        Button("BitBtn3", {224, 376, 89, kButtonHeight}, N_("ВЬIХОД"), kNavy, N_("Выход"), Picture::Door),
     };
 }
 
 std::vector<Control> RightSide() {
     return {
         {"Image1", ControlKind::PictureBox, {328, 0, 249, 129}, {}, kBold, {},
-         "Схема  П-фильтра с выходом 50 ом", Picture::Schematic, {}},
+         N_("Схема  П-фильтра с выходом 50 ом"), Picture::Schematic, {}},
         Frame("Bevel2", {328, 128, 257, 49}),
-        Radio("RadioButton1", {328, 136, 73, 17}, "Клас АВ", "Режим лампы - АВ"),
-        Radio("RadioButton2", {416, 136, 65, 17}, "Клас В", "Режим лампы - В"),
-        Radio("RadioButton3", {496, 136, 66, 17}, "Клас С", "Режим лампы - С"),
-        Label("Label15", {336, 161}, "Выберите режим лампы усилителя :", {}, kRegular),
+        Radio("RadioButton1", {328, 136, 73, 17}, N_("Клас АВ"), N_("Режим лампы - АВ")),
+        Radio("RadioButton2", {416, 136, 65, 17}, N_("Клас В"), N_("Режим лампы - В")),
+        Radio("RadioButton3", {496, 136, 66, 17}, N_("Клас С"), N_("Режим лампы - С")),
+        Label("Label15", {336, 161}, N_("Выберите режим лампы усилителя :"), {}, kRegular),
         Frame("Bevel1", {328, 184, 257, 177}),
-        Label("Label39", {384, 192}, "Ввести :", kBlue),
-        Label("Label2", {336, 208}, "Индуктивность L "),
+        Label("Label39", {384, 192}, N_("Ввести :"), kBlue),
+        Label("Label2", {336, 208}, N_("Индуктивность L ")),
         Edit("Edit26", {488, 200, 41, 21}, kPurple, {"Label2"}),
-        Label("Label8", {536, 208}, "мкн."),
-        Label("Label5", {336, 232}, "Длина намотки "),
+        Label("Label8", {536, 208}, N_("мкн.")),
+        Label("Label5", {336, 232}, N_("Длина намотки ")),
         Edit("Edit27", {488, 224, 41, 21}, kPurple, {"Label5"}),
-        Label("Label9", {536, 232}, "см."),
-        Label("Label7", {336, 256}, "Диаметр  намотки"),
+        Label("Label9", {536, 232}, N_("см.")),
+        Label("Label7", {336, 256}, N_("Диаметр  намотки")),
         Edit("Edit28", {488, 248, 41, 21}, kPurple, {"Label7"}),
-        Label("Label10", {536, 256}, "см."),
-        Label("Label37", {336, 280}, "ВЬIЧИСЛЕНИЕ", kBlue, kRegular),
-        Label("Label38", {336, 296}, "КОЛИЧЕСТВО ВИТКОВ L", kBlue, kRegular),
-        Label("Label36", {336, 312}, "Количество витков L"),
+        Label("Label10", {536, 256}, N_("см.")),
+        Label("Label37", {336, 280}, N_("ВЬIЧИСЛЕНИЕ"), kBlue, kRegular),
+        Label("Label38", {336, 296}, N_("КОЛИЧЕСТВО ВИТКОВ L"), kBlue, kRegular),
+        Label("Label36", {336, 312}, N_("Количество витков L")),
         Result("Edit29", {368, 328, 73, 21}, kBlue, {"Label36"}),
-        Button("BitBtn4", {472, 280, 105, kButtonHeight}, "ВЬIЧИСЛИТЬ ", kGreen, "Вычислить L",
+        Button("BitBtn4", {472, 280, 105, kButtonHeight}, N_("ВЬIЧИСЛИТЬ "), kGreen, N_("Вычислить L"),
                Picture::Calculator),
-        Button("BitBtn5", {472, 320, 105, kButtonHeight}, "СТЕРЕТЬ !", kMaroon,
-               "Стиреть для другово разчета L", Picture::Eraser),
+        Button("BitBtn5", {472, 320, 105, kButtonHeight}, N_("СТЕРЕТЬ !"), kMaroon,
+               N_("Стиреть для другово разчета L"), Picture::Eraser),
         Label("Label29", {352, 384}, "73  FROM  KORVAL !", kNavy,
               {.pixelSize = 19, .italic = true}),
     };
@@ -231,10 +235,19 @@ std::string Simplified(std::string_view text) {
     return simple;
 }
 
-std::string NameFromLabels(const std::vector<std::string>& labels) {
+std::vector<Control> TranslatedControls(i18n::Language language) {
+    std::vector<Control> controls = AllControls();
+    for (Control& control : controls) {
+        control.text = i18n::Translated(control.text, language);
+        control.hint = i18n::Translated(control.hint, language);
+    }
+    return controls;
+}
+
+std::string NameFromLabels(const std::vector<std::string>& labels, i18n::Language language) {
     std::string joined;
     for (const std::string& label : labels) {
-        const Control* found = FindControl(label);
+        const Control* found = FindControl(label, language);
         if (found != nullptr) joined += found->text;
         joined += ' ';
     }
@@ -249,17 +262,19 @@ std::string NameFromLabels(const std::vector<std::string>& labels) {
 
 }  // namespace
 
-std::string_view WindowCaption() {
-    return " БЬIСТРЬIЙ РАЗЧЕТ  П-ФИЛЬТРА ЛАМПОВОГО УСИЛИТЕЛЯ С  ВЬIХОДОМ 50 ОМ";
+std::string_view WindowCaption(i18n::Language language) {
+    return i18n::Translated(N_(" БЬIСТРЬIЙ РАЗЧЕТ  П-ФИЛЬТРА ЛАМПОВОГО УСИЛИТЕЛЯ С  ВЬIХОДОМ 50 ОМ"), language);
 }
 
-const std::vector<Control>& Controls() {
-    static const std::vector<Control> controls = AllControls();
-    return controls;
+const std::vector<Control>& Controls(i18n::Language language) {
+    static std::map<std::string_view, std::vector<Control>> byLanguage;
+    auto found = byLanguage.find(language.code);
+    if (found == byLanguage.end()) found = byLanguage.emplace(language.code, TranslatedControls(language)).first;
+    return found->second;
 }
 
-const Control* FindControl(std::string_view name) {
-    const std::vector<Control>& controls = Controls();
+const Control* FindControl(std::string_view name, i18n::Language language) {
+    const std::vector<Control>& controls = Controls(language);
     const auto found = std::ranges::find(controls, name, &Control::name);
     return found == controls.end() ? nullptr : &*found;
 }
@@ -282,11 +297,11 @@ bool IsDrawnBeneath(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::PictureBox || kind == ControlKind::Frame;
 }
 
-std::string AccessibleName(const Control& control) {
+std::string AccessibleName(const Control& control, i18n::Language language) {
     switch (control.kind) {
         case ControlKind::EditField:
         case ControlKind::ReadOnlyField:
-            return NameFromLabels(control.namedBy);
+            return NameFromLabels(control.namedBy, language);
         case ControlKind::Button:
         case ControlKind::RadioButton:
             return Simplified(control.text);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "i18n/language.h"
+
 namespace tubepi {
 
 enum class ControlKind { Label, EditField, ReadOnlyField, Button, RadioButton, PictureBox, Frame };
@@ -61,13 +63,13 @@ struct Control {
 // The bounding box of the controls; the window keeps it whatever asks for another size.
 inline constexpr Size kClientSize{585, 418};
 
-std::string_view WindowCaption();
+std::string_view WindowCaption(i18n::Language language = i18n::Language::Russian);
 
-// Every control of the main window, in creation order.
-const std::vector<Control>& Controls();
+// Every control of the main window, in creation order, with its texts and hints in `language`.
+const std::vector<Control>& Controls(i18n::Language language = i18n::Language::Russian);
 
 // Nullptr for a name that is not in the table.
-const Control* FindControl(std::string_view name);
+const Control* FindControl(std::string_view name, i18n::Language language = i18n::Language::Russian);
 
 // The names of the focusable controls in tab order.
 const std::vector<std::string>& TabOrder();
@@ -87,6 +89,6 @@ bool IsDrawnBeneath(ControlKind kind);
 
 // What a screen reader announces: a field the texts of the labels beside it, a button its
 // caption, the picture its hint; blanks collapsed. Empty for labels and frames.
-std::string AccessibleName(const Control& control);
+std::string AccessibleName(const Control& control, i18n::Language language = i18n::Language::Russian);
 
 }  // namespace tubepi

@@ -5,6 +5,7 @@
 #include "core/coil_turns.h"
 #include "core/numeric_fields.h"
 #include "core/pi_network.h"
+#include "i18n/texts.h"
 
 namespace tubepi {
 
@@ -42,7 +43,7 @@ void Apply(FormView& form, const std::array<const char*, N>& results,
     for (const FieldWrite& write : outcome.writes) form.SetText(write.field, write.text);
     if (!outcome.message) return;
     if (outcome.message->kind == MessageKind::Notice) {
-        form.ShowNotice(outcome.message->text);
+        form.ShowNotice(i18n::Translated(outcome.message->text, form.Language()));
     } else {
         form.ShowError(WithFinalPeriod(outcome.message->text));
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/language.h"
+
 namespace tubepi {
 
 // A front end's window, as the handlers see it. Field and control names are those of the
@@ -21,6 +23,8 @@ public:
     virtual void ShowNotice(std::string_view text) = 0;
     virtual void ShowError(std::string_view textWithFinalPeriod) = 0;
     virtual void Close() = 0;
+    // The language its texts and boxes speak.
+    virtual i18n::Language Language() const { return i18n::Language::Russian; }
 };
 
 // The click handlers. A calculate button empties its own section's result fields, then applies

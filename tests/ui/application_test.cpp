@@ -36,8 +36,8 @@ private slots:
     // under X, by the entry's StartupWMClass against the class part of WM_CLASS, which Qt takes
     // from the application's name: the title of the executable the entry starts.
     void desktopEntryNamesTheWindowClass() {
-        const QString path =
-            QStringLiteral(TUBEPI_PACKAGING_DIR "/%1.desktop").arg(qApp->desktopFileName());
+        const QString path = QStringLiteral(TUBEPI_DESKTOP_ENTRY);
+        QVERIFY(path.endsWith(qApp->desktopFileName() + ".desktop"));
         QVERIFY2(QFile::exists(path), qPrintable(path));
         QSettings entry(path, QSettings::IniFormat);
         const QString executable = entry.value("Desktop Entry/Exec").toString().section(u' ', 0, 0);

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include "core/numeric_fields.h"
+#include "i18n/program_language.h"
 #include "i18n/texts.h"
 #include "modal_box_catcher.h"
 #include "shown_form.h"
@@ -38,7 +39,7 @@ namespace {
 using tubepi::SheetForm;
 
 QString Translated(tubepi::i18n::Text text) {
-    return QString::fromUtf8(std::string(tubepi::i18n::Translate(text, SheetForm::Language())).c_str());
+    return QString::fromUtf8(std::string(tubepi::i18n::Translate(text, tubepi::i18n::ProgramLanguage())).c_str());
 }
 
 // A number as the fields write it, with the separator in force.
@@ -46,7 +47,8 @@ QString Local(QString number) { return number.replace(u'.', QChar::fromLatin1(tu
 
 // What the built tubepi-sheet prints for these arguments, in the sheet window's language.
 QByteArray CommandOutput(QStringList arguments) {
-    arguments << "--lang" << (SheetForm::Language() == tubepi::i18n::Language::Russian ? "ru" : "en");
+    const std::string_view language = tubepi::i18n::ProgramLanguage().code;
+    arguments << "--lang" << QString::fromLatin1(language.data(), std::ssize(language));
     QProcess program;
     program.start(QStringLiteral(TUBEPI_SHEET_PROGRAM), arguments);
     if (!program.waitForFinished() || program.exitCode() != 0) qFatal("tubepi-sheet failed");

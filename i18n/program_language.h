@@ -1,0 +1,31 @@
+#pragma once
+
+// The language the running program speaks, for all its windows: the one its command line asks
+// for, else the first of the user's languages that it has (see ChooseLanguage).
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "i18n/language.h"
+
+namespace tubepi::i18n {
+
+// What the window program's command line asks for: a language, or nothing.
+struct ProgramArguments {
+    std::optional<Language> language;
+};
+
+// `--lang CODE` or `--lang=CODE` (the last one counts); anything else is a usage error, whose
+// text (the fault, then the usage, in the user's language) is returned instead.
+std::variant<ProgramArguments, std::string> ParseProgramArguments(const std::vector<std::string>& arguments,
+                                                                  Language userLanguage);
+
+// Called once at start-up, before any window is made.
+void SetProgramLanguage(std::optional<Language> asked);
+
+// The language set at start-up; the user's when none was.
+Language ProgramLanguage();
+
+}  // namespace tubepi::i18n
