@@ -25,7 +25,7 @@ for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$workdir/display")" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
 export LC_ALL=$locale
 
-"$program" &
+"$program" --lang "$language" &
 window=$(xdotool search --sync --all --onlyvisible --pid $! --name "$caption" | head -n 1)
 xdotool windowfocus --sync "$window"
 

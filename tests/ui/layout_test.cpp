@@ -1,12 +1,15 @@
 // Every control of the main window against the layout it must have: name, kind, place, text,
-// font, colour and hint, and every label readable where it stands. It runs at scale factors 1
-// and 2: places and sizes are logical pixels, the same on any screen.
+// font, colour and hint, and every text readable where it stands. It runs at scale factors 1
+// and 2: places and sizes are logical pixels, the same on any screen. Its checks of how texts
+// fit run again in each language of the program.
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "ui/main_window.h"
@@ -289,6 +292,27 @@ private slots:
             if (name == "Label31" && other->objectName() == "Label49") continue;
             if (name == "Label49" && other->objectName() == "Label31") continue;
             QVERIFY2(!box.intersects(otherBox), qPrintable(other->objectName()));
+        }
+    }
+
+    // A button's picture, the gap and the caption fit inside its frame, with room for the
+    // focus rectangle; a radio button's text fits beside its indicator.
+    void everyCaptionFitsItsButton() {
+        for (const Expected& expected : kControls) {
+            const auto* button = form_.findChild<QAbstractButton*>(expected.name);
+            if (button == nullptr) continue;
+            const int text = button->fontMetrics().horizontalAdvance(button->text());
+            if (const auto* radio = qobject_cast<const QRadioButton*>(button)) {
+                QStyleOptionButton option;
+                option.initFrom(radio);
+                const QRect contents = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+                QVERIFY2(contents.width() >= text, expected.name);
+                QVERIFY2(radio->fontMetrics().height() <= radio->height(), expected.name);
+            } else {
+                constexpr int kPictureAndGap = 16 + 4;
+                constexpr int kFrameAndFocus = 2 * 4;
+                QVERIFY2(kPictureAndGap + text <= button->width() - kFrameAndFocus, expected.name);
+            }
         }
     }
 
