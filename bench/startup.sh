@@ -21,6 +21,8 @@ label_baseline=$1/bench/label_window
 bare_baseline=$1/bench/minimal_window
 waiter=$1/bench/window_mapped
 program_title=${PROGRAM_TITLE:-П-ФИЛЬТРА}
+# The window in Russian, whose title is looked for, whatever the machine's language.
+export LANGUAGE=ru
 runs=${RUNS:-30}
 memory_runs=${MEMORY_RUNS:-5}
 

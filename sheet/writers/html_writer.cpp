@@ -76,9 +76,9 @@ void WriteTable(std::string& out, const BandTable& table) {
 
 std::string WriteHtml(const Sheet& sheet, const WriterStyle& style, std::size_t chartBand) {
     const std::string title(i18n::Translate(i18n::Text::SheetTitle, style.language));
-    const char* lang = style.language == i18n::Language::Russian ? "ru" : "en";
-    std::string out = "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"" + std::string(lang)
-                      + "\" xml:lang=\"" + lang + "\">\n<head>\n<meta charset=\"utf-8\"/>\n";
+    const std::string lang(style.language.code);
+    std::string out = "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"" + lang + "\" xml:lang=\"" +
+                      lang + "\">\n<head>\n<meta charset=\"utf-8\"/>\n";
     Element(out, "title", title);
     out += "\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
     Element(out, "h1", title);
