@@ -154,7 +154,7 @@ private slots:
     void aClickOnTheSchematicOpensIt() {
         QLabel* schematic = shown_->form().findChild<QLabel*>("Image1");
         QCOMPARE(schematic->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(schematic->toolTip().toStdString(), tubepi::FindControl("Image1")->hint);
+        QCOMPARE(schematic->toolTip().toStdString(), tubepi::FindControl("Image1", tubepi::i18n::ProgramLanguage())->hint);
         shown_->click("Image1");
         OpenSheet();
     }
