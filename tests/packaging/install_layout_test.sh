@@ -14,6 +14,8 @@ for file in bin/tubepi \
             share/icons/hicolor/64x64/apps/tubepi.png \
             share/icons/hicolor/scalable/apps/tubepi.svg \
             share/man/man1/tubepi.1.gz \
+            share/man/man1/tubepi-sheet.1.gz \
+            share/man/ru/man1/tubepi.1.gz \
             share/doc/tubepi/copyright \
             share/doc/tubepi/changelog.gz; do
   [ -s "$stage/usr/$file" ] || { echo "missing: $file"; exit 1; }
