@@ -53,16 +53,16 @@ std::unique_ptr<NameAnnotator> SystemNameAnnotator() {
     return std::make_unique<AccPropServicesAnnotator>();
 }
 
-void NameControls(NameAnnotator& annotator, const std::vector<ControlWindow>& controls) {
+void NameControls(NameAnnotator& annotator, const std::vector<ControlWindow>& controls, i18n::Language language) {
     for (const auto& [control, window] : controls) {
-        const std::string name = AccessibleName(*control);
+        const std::string name = AccessibleName(*control, language);
         if (!name.empty()) annotator.Name(window, Widen(name));
     }
 }
 
-void ForgetNames(NameAnnotator& annotator, const std::vector<ControlWindow>& controls) {
+void ForgetNames(NameAnnotator& annotator, const std::vector<ControlWindow>& controls, i18n::Language language) {
     for (const auto& [control, window] : controls) {
-        if (!AccessibleName(*control).empty()) annotator.Forget(window);
+        if (!AccessibleName(*control, language).empty()) annotator.Forget(window);
     }
 }
 

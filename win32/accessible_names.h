@@ -26,9 +26,10 @@ public:
 // as long as it lives. Where the service cannot be had, the names go nowhere.
 std::unique_ptr<NameAnnotator> SystemNameAnnotator();
 
-// Each control with an accessible name gets it; labels and frames have none.
-void NameControls(NameAnnotator& annotator, const std::vector<ControlWindow>& controls);
+// Each control with an accessible name gets it, in the controls' language; labels and frames
+// have none.
+void NameControls(NameAnnotator& annotator, const std::vector<ControlWindow>& controls, i18n::Language language);
 // Drops the names again; called while the controls' windows still exist.
-void ForgetNames(NameAnnotator& annotator, const std::vector<ControlWindow>& controls);
+void ForgetNames(NameAnnotator& annotator, const std::vector<ControlWindow>& controls, i18n::Language language);
 
 }  // namespace tubepi::win32

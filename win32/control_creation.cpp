@@ -61,12 +61,12 @@ RECT ScaledBox(const Rect& box, UINT dpi) {
             Scaled(box.top + box.height, dpi)};
 }
 
-std::vector<ControlWindow> CreateControls(HWND form) {
+std::vector<ControlWindow> CreateControls(HWND form, i18n::Language language) {
     std::vector<const Control*> order;
-    for (const std::string& name : TabOrder()) order.push_back(FindControl(name));
+    for (const std::string& name : TabOrder()) order.push_back(FindControl(name, language));
     // A child made later lies beneath those made before it; labels named later in the table lie
     // above those named earlier.
-    const std::vector<Control>& table = Controls();
+    const std::vector<Control>& table = Controls(language);
     for (auto control = table.rbegin(); control != table.rend(); ++control) {
         if (IsDrawnBeneath(control->kind) && control->kind != ControlKind::Frame) {
             order.push_back(&*control);

@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include "i18n/program_language.h"
 #include "i18n/texts.h"
 #include "win32/dpi.h"
 #include "win32/exit_event.h"
@@ -46,11 +47,11 @@ SIZE ClientSize(UINT dpi) { return {Scaled(kClientSize.width, dpi), Scaled(kClie
 }  // namespace
 
 TForm1::TForm1(Role role, std::unique_ptr<NameAnnotator> annotator)
-    : role_(role), annotator_(std::move(annotator)) {
+    : role_(role), annotator_(std::move(annotator)), language_(i18n::ProgramLanguage()) {
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);
     RegisterProgramClass(kClassName, GetSysColorBrush(COLOR_BTNFACE), true);
-    const std::wstring caption = Widen(WindowCaption());
+    const std::wstring caption = Widen(WindowCaption(language_));
     // The window procedure is set once the window knows its form, so no message finds it half made.
     window_ = CreateWindowExW(0, kClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
@@ -65,28 +66,27 @@ TForm1::~TForm1() {
 }
 
 void TForm1::Build() {
-    controls_ = CreateControls(window_);
+    controls_ = CreateControls(window_, language_);
     for (const auto& [control, window] : controls_) {
         if (FiltersKeys(control->name)) FilterTypedKeys(window);
     }
     WatchExit(ChildWindow("Edit2"));
     AddToolTips(window_, controls_);
-    NameControls(*annotator_, controls_);
+    NameControls(*annotator_, controls_, language_);
     SendMessageW(ChildWindow("RadioButton1"), BM_SETCHECK, BST_CHECKED, 0);
     KeepCheckedRadioButtonTabStop();
     AddSheetToSystemMenu();
-    const i18n::Language language = UserSheetStyle().language;
     for (const BandResultFields& band : BandResults()) {
-        OfferResultFieldMenu(ChildWindow(band.c1), false, language);
-        OfferResultFieldMenu(ChildWindow(band.c2), false, language);
-        OfferResultFieldMenu(ChildWindow(band.l), true, language);
+        OfferResultFieldMenu(ChildWindow(band.c1), false, language_);
+        OfferResultFieldMenu(ChildWindow(band.c2), false, language_);
+        OfferResultFieldMenu(ChildWindow(band.l), true, language_);
     }
     ApplyDpi(WindowDpi(window_));
 }
 
 void TForm1::AddSheetToSystemMenu() {
     HMENU menu = GetSystemMenu(window_, FALSE);
-    const std::wstring item = Widen(i18n::Translate(i18n::Text::OpenSheet, UserSheetStyle().language));
+    const std::wstring item = Widen(i18n::Translate(i18n::Text::OpenSheet, language_));
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING, kOpenSheetCommand, item.c_str());
 }
@@ -240,7 +240,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_DESTROY:
-            ForgetNames(*annotator_, controls_);
+            ForgetNames(*annotator_, controls_, language_);
             if (role_ == Role::MainWindow) PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY:
@@ -297,7 +297,7 @@ void TForm1::OnDrawItem(const DRAWITEMSTRUCT& item) {
 void TForm1::OnPaint() {
     PAINTSTRUCT paint;
     HDC context = BeginPaint(window_, &paint);
-    for (const tubepi::Control& control : Controls()) {
+    for (const tubepi::Control& control : Controls(language_)) {
         if (control.kind != ControlKind::Frame) continue;
         RECT frame = ScaledBox(control.box, dpi_);
         DrawEdge(context, &frame, BDR_SUNKENOUTER, BF_RECT);

@@ -24,7 +24,7 @@ public:
     enum class Role { MainWindow, Embedded };
 
     // A main window ends the message loop when it is destroyed. The controls' names for screen
-    // readers go to the annotator.
+    // readers go to the annotator. The window speaks the program's language as it is when made.
     explicit TForm1(Role role = Role::MainWindow,
                     std::unique_ptr<NameAnnotator> annotator = SystemNameAnnotator());
     ~TForm1() override;
@@ -50,6 +50,7 @@ public:
     void ShowNotice(std::string_view text) override;
     void ShowError(std::string_view textWithFinalPeriod) override;
     void Close() override;
+    i18n::Language Language() const override { return language_; }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -73,6 +74,7 @@ private:
 
     Role role_;
     std::unique_ptr<NameAnnotator> annotator_;
+    i18n::Language language_;
     HWND window_ = nullptr;
     UINT dpi_ = 96;
     std::unique_ptr<FontSet> fonts_;

@@ -1,5 +1,6 @@
 #include "win32/result_field_menu.h"
 
+#include <algorithm>
 #include <string>
 
 #include <commctrl.h>
@@ -13,7 +14,7 @@ namespace tubepi::win32 {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 2;
-// The subclass's data: the language in its low byte, and this flag.
+// The subclass's data: the language's index in i18n::Languages() in its low byte, and this flag.
 constexpr DWORD_PTR kOffersLIntoCoil = 0x100;
 
 // The edit control's own context menu, as user32 holds it, in the user's language.
@@ -77,7 +78,7 @@ POINT MenuPlace(HWND field, LPARAM lParam) {
 }
 
 void ShowMenu(HWND field, LPARAM lParam, DWORD_PTR data) {
-    const auto language = static_cast<i18n::Language>(data & 0xFF);
+    const i18n::Language language = i18n::Languages()[data & 0xFF];
     HMENU menu = CreatePopupMenu();
     AppendMenuW(menu, MF_STRING, kOpenSheetCommand, Widen(i18n::Translate(i18n::Text::OpenSheet, language)).c_str());
     if ((data & kOffersLIntoCoil) != 0) {
@@ -113,7 +114,9 @@ LRESULT CALLBACK MenuProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam
 }  // namespace
 
 void OfferResultFieldMenu(HWND field, bool offersLIntoCoil, i18n::Language language) {
-    const DWORD_PTR data = static_cast<DWORD_PTR>(language) | (offersLIntoCoil ? kOffersLIntoCoil : 0);
+    const auto languages = i18n::Languages();
+    const auto index = static_cast<DWORD_PTR>(std::ranges::find(languages, language) - languages.begin());
+    const DWORD_PTR data = index | (offersLIntoCoil ? kOffersLIntoCoil : 0);
     SetWindowSubclass(field, MenuProc, kSubclassId, data);
 }
 

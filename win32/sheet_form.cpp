@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "core/numeric_fields.h"
+#include "i18n/program_language.h"
 #include "i18n/texts.h"
 #include "win32/dialog_navigation.h"
 #include "win32/dpi.h"
@@ -71,7 +72,7 @@ SIZE ClientSize(int width, int height, UINT dpi) { return {Scaled(width, dpi), S
 }  // namespace
 
 sheet::WriterStyle UserSheetStyle() {
-    return {i18n::ChooseLanguage(std::nullopt, i18n::UserLanguages()), DecimalSeparator()};
+    return {i18n::ProgramLanguage(), DecimalSeparator()};
 }
 
 SheetForm::SheetForm(HWND owner, const MainWindowInputs& main, sheet::WriterStyle style,

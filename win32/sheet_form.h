@@ -19,7 +19,7 @@
 
 namespace tubepi::win32 {
 
-// The user's sheet style: the language by the language rule, the regional decimal separator.
+// The user's sheet style: the program's language, the regional decimal separator.
 sheet::WriterStyle UserSheetStyle();
 
 // The builder's sheet window: made from the sheet's control description, its events routed to
