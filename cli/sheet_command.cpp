@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <initializer_list>
+#include <vector>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -85,7 +85,7 @@ private:
 
     // The index of `text` among `choices`, compared without case; nullopt after a usage error.
     std::optional<std::size_t> Choice(const std::string& option, const std::string& text,
-                                      std::initializer_list<std::string_view> choices) {
+                                      const std::vector<std::string_view>& choices) {
         std::string lower = text;
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
@@ -199,7 +199,9 @@ int Command::Run(const std::vector<std::string>& arguments) {
         }
         return UsageError(i18n::Fill((*this)(Text::UnexpectedValue), {{"text", first}}));
     }
-    if (!typed.lang.empty() && !Choice("--lang", typed.lang, {"ru", "en"})) return status_;
+    std::vector<std::string_view> languages;
+    for (const i18n::Language language : i18n::Languages()) languages.push_back(language.code);
+    if (!typed.lang.empty() && !Choice("--lang", typed.lang, languages)) return status_;
     // In the order of sheet::Format.
     const auto format = Choice("--format", typed.format, {"text", "csv", "json", "html"});
     if (!format) return status_;
