@@ -80,6 +80,7 @@ constexpr Entry kTexts[] = {
     {Text::AttenuationAxis, N_("Ослабление, дБ")},
     {Text::SecondHarmonicMark, N_("2f: {db} дБ")},
     {Text::ThirdHarmonicMark, N_("3f: {db} дБ")},
+    // TRANSLATORS: keep each {name} as it is: the program writes a figure or a word there.
     {Text::VoltageNotPositive, N_("Анодное напряжение Ua должно быть больше 0 В (задано {value} В)")},
     {Text::CurrentNotPositive, N_("Анодный ток Ia должен быть больше 0 А (задано {value} А)")},
     {Text::QOutOfRange, N_("Добротность Q должна быть от 5 до 30 (задано {value})")},

@@ -68,6 +68,7 @@ struct BandRow {
 };
 
 constexpr BandRow kBandRows[] = {
+    // TRANSLATORS: the bands' labels stand in a column 64 pixels wide, left of their fields.
     {136, "Label45", N_("1.8 Мгх."), "Edit30", "Edit31", "Edit32"},
     {160, "Label20", N_("3.5 Мгх."), "Edit5", "Edit6", "Edit7"},
     {184, "Label21", N_("7.00 Мгх."), "Edit8", "Edit9", "Edit10"},
@@ -81,6 +82,9 @@ constexpr BandRow kBandRows[] = {
 
 std::vector<Control> InputSection() {
     return {
+        // TRANSLATORS: the window's texts are written as the old program had them, misspellings
+        // and "ЬI" (a soft sign and a Latin I, for Ы) included. Each label has only the room up to
+        // the next control to its right, at the same place in every language; the tests measure it.
         Label("Label13", {8, 0}, N_("Ввести параметры разчета:"), kBlue),
         Label("Label1", {8, 16}, N_("Анодное")),
         Label("Label28", {8, 32}, N_("напрежение Ua")),
@@ -152,6 +156,7 @@ std::vector<Control> SectionTitle() {
 std::vector<Control> PiNetworkButtons() {
     return {
         Frame("Bevel3", {0, 368, 321, 50}),
+        // TRANSLATORS: a caption shares its button with a 16-pixel picture: keep it short.
         Button("BitBtn1", {8, 376, 105, kButtonHeight}, N_("ВЬIЧИСЛИТЬ "), kTeal,
                N_("Вычислить П-контур"), Picture::Calculator),
         Button("BitBtn2", {120, 376, 97, kButtonHeight}, N_("СТЕРЕТЬ !"), kMaroon,
