@@ -41,7 +41,8 @@ openbox >"$scratch/openbox.log" 2>&1 &
 pids+=($!)
 wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
 
-"$runner" "$program" >"$scratch/program.log" 2>&1 &
+# Russian whatever the user's languages: the window is found by its Russian caption.
+"$runner" "$program" --lang ru >"$scratch/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 window=$(timeout 120 xdotool search --sync --name 'П-ФИЛЬТРА' | head -n 1)

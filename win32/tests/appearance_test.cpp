@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <windows.h>
-#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -25,27 +24,6 @@ constexpr COLORREF kTeal = RGB(0x00, 0x80, 0x80);
 constexpr COLORREF kRed = RGB(0xFF, 0x00, 0x00);
 constexpr COLORREF kBlue = RGB(0x00, 0x00, 0xFF);
 constexpr COLORREF kFuchsia = RGB(0xFF, 0x00, 0xFF);
-
-HWND ToolTipsOf(HWND form) {
-    struct Search {
-        HWND owner;
-        HWND found = nullptr;
-    } search{form};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM wanted) -> BOOL {
-            auto& search = *reinterpret_cast<Search*>(wanted);
-            wchar_t name[64] = {};
-            GetClassNameW(window, name, 64);
-            if (std::wstring(name) != TOOLTIPS_CLASSW || GetWindow(window, GW_OWNER) != search.owner) {
-                return TRUE;
-            }
-            search.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 // The columns, from the left, that something drawn on a background of the given colour inks.
 int InkWidth(HWND window, SIZE room, COLORREF background, const std::function<void(HDC)>& draw) {
@@ -214,17 +192,5 @@ TEST(Appearance, HintsAreToolTipsOfTheirControls) {
         {"Edit36", "Добротность L"},
     };
     ShownForm shown;
-    HWND tips = ToolTipsOf(shown.window());
-    ASSERT_NE(tips, nullptr);
-    std::map<std::string, std::string> found;
-    const auto count = static_cast<UINT>(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0));
-    for (UINT index = 0; index < count; ++index) {
-        wchar_t text[128] = {};
-        TTTOOLINFOW tool{};
-        tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.lpszText = text;
-        ASSERT_TRUE(SendMessageW(tips, TTM_ENUMTOOLSW, index, reinterpret_cast<LPARAM>(&tool)));
-        found[shown.nameOf(reinterpret_cast<HWND>(tool.uId))] = tubepi::win32::Narrow(text);
-    }
-    EXPECT_EQ(found, hints);
+    EXPECT_EQ(shown.hints(), hints);
 }

@@ -1,13 +1,21 @@
 // The program as the user starts it: its window and its sheet window appear at the screen's
-// dpi, and the exit button ends it with exit code 0.
+// dpi and in the language its command line asks for, the exit button ends it with exit code 0
+// and a command line it does not understand with exit code 2.
 
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include "i18n/program_language.h"
+#include "i18n/texts.h"
+#include "user_dpi.h"
 #include "win32/wide_text.h"
+#include "window/control_table.h"
 
 namespace {
 
@@ -36,19 +44,27 @@ BOOL CALLBACK FindVisibleWindowOf(HWND window, LPARAM search) {
     return FALSE;
 }
 
-BOOL CALLBACK FindExitButton(HWND child, LPARAM found) {
+struct ButtonSearch {
+    std::string_view caption;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindButton(HWND child, LPARAM search) {
+    auto& wanted = *reinterpret_cast<ButtonSearch*>(search);
     wchar_t text[32] = {};
     GetWindowTextW(child, text, 32);
-    if (tubepi::win32::Narrow(text) != "ВЬIХОД") return TRUE;
-    *reinterpret_cast<HWND*>(found) = child;
+    if (tubepi::win32::Narrow(text) != wanted.caption) return TRUE;
+    wanted.found = child;
     return FALSE;
 }
 
-// tubepi.exe started as a program of its own, ended when the test is done with it.
+// tubepi.exe started as a program of its own with the arguments given, ended when the test is
+// done with it. Russian is asked for unless the arguments say otherwise, whatever the user's
+// languages are; the exit button is found by its caption in the language asked for.
 class Program {
 public:
-    Program() {
-        std::wstring commandLine = L"\"" + ProgramPath() + L"\"";
+    explicit Program(const std::wstring& arguments = L"--lang ru", std::string_view exitCaption = "ВЬIХОД") {
+        std::wstring commandLine = L"\"" + ProgramPath() + L"\" " + arguments;
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         started_ = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -62,7 +78,9 @@ public:
         }
         window_ = search.found;
         if (window_ != nullptr) {
-            EnumChildWindows(window_, FindExitButton, reinterpret_cast<LPARAM>(&exitButton_));
+            ButtonSearch exit{exitCaption};
+            EnumChildWindows(window_, FindButton, reinterpret_cast<LPARAM>(&exit));
+            exitButton_ = exit.found;
         }
     }
 
@@ -92,35 +110,6 @@ private:
     HWND exitButton_ = nullptr;
 };
 
-// Wine takes the dpi from the user's settings when a program starts: the programs started while
-// this lives have the dpi given.
-class UserDpi {
-public:
-    explicit UserDpi(DWORD dpi) {
-        DWORD size = sizeof original_;
-        hadSetting_ = RegGetValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", RRF_RT_REG_DWORD, nullptr, &original_,
-                                   &size) == ERROR_SUCCESS;
-        set_ = RegSetKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", REG_DWORD, &dpi, sizeof dpi) == ERROR_SUCCESS;
-    }
-    ~UserDpi() {
-        if (hadSetting_) {
-            RegSetKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels", REG_DWORD, &original_, sizeof original_);
-        } else {
-            RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktop, L"LogPixels");
-        }
-    }
-    UserDpi(const UserDpi&) = delete;
-    UserDpi& operator=(const UserDpi&) = delete;
-
-    bool set() const { return set_; }
-
-private:
-    static constexpr wchar_t kDesktop[] = L"Control Panel\\Desktop";
-    DWORD original_ = 0;
-    bool hadSetting_ = false;
-    bool set_ = false;
-};
-
 }  // namespace
 
 TEST(Program, ExitButtonEndsItWithExitCodeZero) {
@@ -129,6 +118,48 @@ TEST(Program, ExitButtonEndsItWithExitCodeZero) {
     ASSERT_NE(program.exitButton(), nullptr) << "no window with an exit button appeared";
     PostMessageW(program.exitButton(), BM_CLICK, 0, 0);
     EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+TEST(Program, SpeaksTheLanguageItsCommandLineAsksFor) {
+    using tubepi::i18n::Language;
+    Program program(L"--lang=en", tubepi::i18n::Translated("ВЬIХОД", Language::English));
+    ASSERT_NE(program.exitButton(), nullptr) << "no window with an English exit button appeared";
+    wchar_t caption[256] = {};
+    GetWindowTextW(program.window(), caption, 256);
+    EXPECT_EQ(tubepi::win32::Narrow(caption), tubepi::WindowCaption(Language::English));
+    PostMessageW(program.exitButton(), BM_CLICK, 0, 0);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+// An unknown language is a usage error: a box with a stop icon says what is wrong and how the
+// program is used, in the user's language, and the program ends with exit code 2.
+TEST(Program, AnUnknownLanguageIsRefusedInABoxWithExitCodeTwo) {
+    namespace i18n = tubepi::i18n;
+    const auto parsed = i18n::ParseProgramArguments({"--lang", "xx"},
+                                                    i18n::ChooseLanguage(std::nullopt, i18n::UserLanguages()));
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+    Program program(L"--lang xx");
+    ASSERT_NE(program.window(), nullptr) << "no box appeared";
+    wchar_t text[512] = {};
+    GetWindowTextW(program.window(), text, 512);
+    EXPECT_EQ(tubepi::win32::Narrow(text), "tubepi");
+    std::vector<std::string> texts;
+    bool showsIcon = false;
+    for (HWND child = GetWindow(program.window(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        GetClassNameW(child, text, 512);
+        if (_wcsicmp(text, L"Static") != 0) continue;
+        if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+            showsIcon = true;
+            continue;
+        }
+        DWORD_PTR length = 0;
+        SendMessageTimeoutW(child, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &length);
+        texts.emplace_back(tubepi::win32::Narrow(std::wstring_view(text, length)));
+    }
+    EXPECT_TRUE(showsIcon);
+    EXPECT_EQ(texts, std::vector<std::string>{std::get<std::string>(parsed)});
+    PostMessageW(program.window(), WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(program.WaitForExit(), 2u);
 }
 
 TEST(Program, AtTwiceTheDpiEverythingIsTwiceAsLarge) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <commctrl.h>
+
 #include "win32/message_loop.h"
 #include "win32/wide_text.h"
 #include "window/control_table.h"
@@ -20,6 +22,27 @@ void SetModifiers(unsigned modifiers) {
     SetKeyboardState(state);
 }
 
+HWND ToolTipsOf(HWND form) {
+    struct Search {
+        HWND owner;
+        HWND found = nullptr;
+    } search{form};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM wanted) -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(wanted);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (std::wstring(name) != TOOLTIPS_CLASSW || GetWindow(window, GW_OWNER) != search.owner) {
+                return TRUE;
+            }
+            search.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 }  // namespace
 
 ShownForm::ShownForm() : form_(tubepi::win32::TForm1::Role::Embedded) {
@@ -32,6 +55,22 @@ std::string ShownForm::nameOf(HWND window) const {
         if (window != nullptr && form_.ChildWindow(control.name) == window) return control.name;
     }
     return {};
+}
+
+std::map<std::string, std::string> ShownForm::hints() const {
+    std::map<std::string, std::string> found;
+    HWND tips = ToolTipsOf(window());
+    const auto count = tips == nullptr ? 0u : static_cast<UINT>(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0));
+    for (UINT index = 0; index < count; ++index) {
+        wchar_t text[128] = {};
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.lpszText = text;
+        if (SendMessageW(tips, TTM_ENUMTOOLSW, index, reinterpret_cast<LPARAM>(&tool))) {
+            found[nameOf(reinterpret_cast<HWND>(tool.uId))] = tubepi::win32::Narrow(text);
+        }
+    }
+    return found;
 }
 
 void ShownForm::setText(std::string_view field, std::string_view utf8) {

@@ -2,11 +2,13 @@
 
 // The real window, shown in this process and driven with the messages a user's input makes.
 
+#include <map>
 #include <string>
 #include <string_view>
 
 #include <windows.h>
 
+#include "i18n/program_language.h"
 #include "win32/main_window.h"
 
 enum Modifiers : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
@@ -23,6 +25,8 @@ public:
     std::string focusName() const { return nameOf(GetFocus()); }
 
     std::string text(std::string_view field) const { return form_.Text(field); }
+    // The hints of the form's tool tips, by the name of their control.
+    std::map<std::string, std::string> hints() const;
     void setText(std::string_view field, std::string_view utf8);
 
     // Each character reaches the field as the WM_CHAR that a key press would bring.
@@ -42,3 +46,12 @@ private:
 };
 
 void SetClipboardText(std::u16string_view text);
+
+// The windows made while this lives speak the language given; they speak Russian again after.
+class SpokenLanguage {
+public:
+    explicit SpokenLanguage(tubepi::i18n::Language language) { tubepi::i18n::SetProgramLanguage(language); }
+    ~SpokenLanguage() { tubepi::i18n::SetProgramLanguage(tubepi::i18n::Language::Russian); }
+    SpokenLanguage(const SpokenLanguage&) = delete;
+    SpokenLanguage& operator=(const SpokenLanguage&) = delete;
+};
