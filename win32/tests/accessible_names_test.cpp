@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shown_form.h"
 #include "tests/golden/accessible_names.h"
 #include "win32/main_window.h"
 #include "win32/sheet_form.h"
@@ -94,4 +95,19 @@ TEST(AccessibleNames, TheSheetWindowsControlsAreNamedThroughTheSamePathAndForgot
     std::ranges::sort(forgotten);
     std::ranges::sort(wanted);
     EXPECT_EQ(forgotten, wanted);
+}
+
+TEST(AccessibleNames, InEnglishTheNamesAreTheEnglishTablesNames) {
+    using tubepi::i18n::Language;
+    Annotations record;
+    const SpokenLanguage english(Language::English);
+    tubepi::win32::TForm1 form(tubepi::win32::TForm1::Role::Embedded, std::make_unique<RecordingAnnotator>(record));
+    for (const auto& [control, russian] : tubepi::golden::kAccessibleNames) {
+        SCOPED_TRACE(control);
+        const std::string name = tubepi::AccessibleName(*tubepi::FindControl(control, Language::English), Language::English);
+        EXPECT_EQ(record.names[form.ChildWindow(control)], std::vector<std::string>{name});
+        // Every word of it is translated.
+        const std::wstring wide = tubepi::win32::Widen(name);
+        EXPECT_TRUE(std::ranges::none_of(wide, [](wchar_t c) { return c >= 0x0400 && c <= 0x04FF; })) << russian;
+    }
 }
