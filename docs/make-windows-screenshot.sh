@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Remakes docs/screenshot-windows.png: the Win32 window under Wine on Xvfb after a real
 # calculation, typed and clicked like a user (2000 V, 0.5 A typed as a period, Q filled in by
-# leaving the current field, class AB), with Russian regional settings.
-# Usage: docs/make-windows-screenshot.sh [PATH_TO_TUBEPI.EXE]
+# leaving the current field, class AB), with the regional settings of its language.
+# Usage: docs/make-windows-screenshot.sh [PATH_TO_TUBEPI.EXE] [LANGUAGE]
+# LANGUAGE is ru (docs/screenshot-windows.png, Russian regional settings) or en
+# (docs/screenshot-windows-en.png, under en_US).
 # Needs wine64, xvfb, xdotool and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build-windows/win32/tubepi.exe}
-output=docs/screenshot-windows.png
+language=${2:-ru}
+case $language in
+  ru) locale=ru_RU.UTF-8 output=docs/screenshot-windows.png ;;
+  en) locale=en_US.UTF-8 output=docs/screenshot-windows-en.png ;;
+  *) echo "unknown language $language" >&2; exit 2 ;;
+esac
 
 workdir=$(mktemp -d)
 export WINEPREFIX=$workdir/prefix
@@ -15,11 +22,11 @@ trap 'kill $(jobs -p) 2>/dev/null || true; /usr/lib/wine/wineserver64 -k 2>/dev/
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" 2>/dev/null &
 for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$workdir/display")" LC_ALL=ru_RU.UTF-8
+export DISPLAY=":$(head -n 1 "$workdir/display")" LC_ALL=$locale
 
 cmake/wine-run.sh wineboot --init >/dev/null 2>&1
 
-cmake/wine-run.sh "$program" >/dev/null 2>&1 &
+cmake/wine-run.sh "$program" --lang "$language" >/dev/null 2>&1 &
 window=$(xdotool search --sync --onlyvisible --classname '^tubepi\.exe$' | head -n 1)
 xdotool windowfocus --sync "$window"
 
