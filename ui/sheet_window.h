@@ -28,8 +28,6 @@ public:
     explicit SheetForm(const MainWindowInputs& main, QWidget* parent = nullptr);
     ~SheetForm() override;
 
-    // The language the sheet speaks, by the sheet's rule, the same for the whole run.
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
