@@ -13,9 +13,10 @@ for test in "$build_dir"/tests/ui/ui_*_test; do
   case $name in
     # Its one-second answer limit means nothing at memcheck's speed; the sanitizer run covers it.
     ui_hostile_input_test) continue ;;
-    ui_locale_test) environment=(LC_ALL=ru_RU.UTF-8) ;;
-    ui_high_dpi_test) environment=(QT_SCALE_FACTOR=2) ;;
-    *) environment=() ;;
+    ui_locale_test) environment=(LANGUAGE=ru LC_ALL=ru_RU.UTF-8) ;;
+    ui_high_dpi_test) environment=(LANGUAGE=ru QT_SCALE_FACTOR=2) ;;
+    ui_english_window_test) environment=(LANGUAGE= LC_ALL=en_US.UTF-8) ;;
+    *) environment=(LANGUAGE=ru) ;;
   esac
   log=$(mktemp)
   if env "${environment[@]}" valgrind --quiet --tool=memcheck --error-exitcode=99 \
