@@ -56,9 +56,11 @@ std::variant<ProgramArguments, std::string> ParseProgramArguments(const std::vec
 
 void SetProgramLanguage(std::optional<Language> asked) { AskedLanguage() = asked; }
 
-Language ProgramLanguage() {
+Language UserLanguage() {
     static const Language user = ChooseLanguage(std::nullopt, UserLanguages());
-    return AskedLanguage().value_or(user);
+    return user;
 }
+
+Language ProgramLanguage() { return AskedLanguage().value_or(UserLanguage()); }
 
 }  // namespace tubepi::i18n

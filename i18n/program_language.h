@@ -22,6 +22,9 @@ struct ProgramArguments {
 std::variant<ProgramArguments, std::string> ParseProgramArguments(const std::vector<std::string>& arguments,
                                                                   Language userLanguage);
 
+// The language the user's settings choose, read once.
+Language UserLanguage();
+
 // Called once at start-up, before any window is made.
 void SetProgramLanguage(std::optional<Language> asked);
 

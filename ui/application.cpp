@@ -19,8 +19,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Qt has taken its own options out of the arguments.
     std::vector<std::string> arguments;
     for (const QString& argument : QApplication::arguments().mid(1)) arguments.push_back(argument.toStdString());
-    const auto parsed =
-        i18n::ParseProgramArguments(arguments, i18n::ChooseLanguage(std::nullopt, i18n::UserLanguages()));
+    const auto parsed = i18n::ParseProgramArguments(arguments, i18n::UserLanguage());
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         usageError_ = *error;
     } else {

@@ -28,8 +28,7 @@ std::vector<std::string> ProgramArguments() {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     namespace i18n = tubepi::i18n;
-    const auto parsed =
-        i18n::ParseProgramArguments(ProgramArguments(), i18n::ChooseLanguage(std::nullopt, i18n::UserLanguages()));
+    const auto parsed = i18n::ParseProgramArguments(ProgramArguments(), i18n::UserLanguage());
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         MessageBoxW(nullptr, tubepi::win32::Widen(*error).c_str(), tubepi::win32::ExecutableTitle().c_str(),
                     MB_OK | MB_ICONSTOP);

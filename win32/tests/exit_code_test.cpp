@@ -135,8 +135,7 @@ TEST(Program, SpeaksTheLanguageItsCommandLineAsksFor) {
 // program is used, in the user's language, and the program ends with exit code 2.
 TEST(Program, AnUnknownLanguageIsRefusedInABoxWithExitCodeTwo) {
     namespace i18n = tubepi::i18n;
-    const auto parsed = i18n::ParseProgramArguments({"--lang", "xx"},
-                                                    i18n::ChooseLanguage(std::nullopt, i18n::UserLanguages()));
+    const auto parsed = i18n::ParseProgramArguments({"--lang", "xx"}, i18n::UserLanguage());
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
     Program program(L"--lang xx");
     ASSERT_NE(program.window(), nullptr) << "no box appeared";
