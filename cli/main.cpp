@@ -47,7 +47,5 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
     const tubepi::cli::UserSettings user{tubepi::i18n::UserLanguages(), tubepi::i18n::UserDecimalSeparator()};
-    const int status = tubepi::cli::RunSheetCommand(Arguments(argc, argv), user, std::cout, std::cerr);
-    std::cout.flush();
-    return status;
+    return tubepi::cli::RunSheetCommand(Arguments(argc, argv), user, std::cout, std::cerr);
 }

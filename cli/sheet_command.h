@@ -14,11 +14,13 @@ struct UserSettings {
     char decimalSeparator = '.';
 };
 
-enum ExitStatus { kDone = 0, kRefused = 1, kUsageError = 2 };
+// 74 is EX_IOERR of <sysexits.h>: the sheet was made, but could not be written.
+enum ExitStatus { kDone = 0, kRefused = 1, kUsageError = 2, kWriteFailed = 74 };
 
 // Runs the command on its arguments (UTF-8, without the program's name). On success the sheet
-// goes to `out` or to the --output file, which is written whole or left as it was; a refusal
-// or a usage error is one line on `err` (a usage error adds a hint line).
+// goes to `out` (flushed) or to the --output file, which is written whole or left as it was; a
+// refusal, a usage error or a failure to write is one line on `err` (a usage error adds a hint
+// line).
 int RunSheetCommand(const std::vector<std::string>& arguments, const UserSettings& user, std::ostream& out,
                     std::ostream& err);
 

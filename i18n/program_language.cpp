@@ -20,36 +20,28 @@ std::string LanguageChoices() {
     return choices;
 }
 
-// Control characters of a typed argument are not echoed to the terminal.
-std::string Printable(std::string_view text) {
-    std::string shown;
-    for (const char c : text) shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
-    return shown;
-}
+constexpr OptionRule kProgramOptions[] = {{"--lang", true}};
 
 }  // namespace
 
+std::optional<Language> LanguageAsked(const CommandLine& line) {
+    const std::optional<std::string> code = line.Last("--lang");
+    return code ? LanguageNamed(*code) : std::nullopt;
+}
+
 std::variant<ProgramArguments, std::string> ParseProgramArguments(const std::vector<std::string>& arguments,
                                                                   Language userLanguage) {
-    const auto usageError = [&](Text text, std::string_view option, std::string_view value) {
-        return Fill(Translate(text, userLanguage), {{"option", option}, {"text", Printable(value)},
-                                                    {"choices", LanguageChoices()}}) +
-               "\n" + Fill(Translate(Text::ProgramUsage, userLanguage), {{"choices", LanguageChoices()}});
+    const CommandLine line = ReadCommandLine(arguments, kProgramOptions);
+    const ProgramArguments parsed{LanguageAsked(line)};
+    const Language language = parsed.language.value_or(userLanguage);
+    const auto usageError = [&](const std::string& fault) {
+        return fault + "\n" + Fill(Translate(Text::ProgramUsage, language), {{"choices", LanguageChoices()}});
     };
-    ProgramArguments parsed;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        std::string value;
-        if (argument == "--lang") {
-            if (i + 1 == arguments.size()) return usageError(Text::ValueMissing, "--lang", {});
-            value = arguments[++i];
-        } else if (argument.starts_with("--lang=")) {
-            value = argument.substr(7);
-        } else {
-            return usageError(Text::UnknownOption, Printable(argument), {});
-        }
-        parsed.language = LanguageNamed(value);
-        if (!parsed.language) return usageError(Text::NotAChoice, "--lang", value);
+    if (line.fault) return usageError(FaultText(*line.fault, language));
+    if (line.Has("--lang") && !parsed.language) {
+        return usageError(Fill(Translate(Text::NotAChoice, language), {{"option", "--lang"},
+                                                                       {"text", Printable(*line.Last("--lang"))},
+                                                                       {"choices", LanguageChoices()}}));
     }
     return parsed;
 }

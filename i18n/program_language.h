@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "i18n/command_line.h"
 #include "i18n/language.h"
 
 namespace tubepi::i18n {
@@ -17,8 +18,14 @@ struct ProgramArguments {
     std::optional<Language> language;
 };
 
+// The language a command line asks for: its last --lang, if that names a language the program
+// has. The messages about the command line are in it too (else in the user's language), in
+// tubepi and tubepi-sheet alike.
+std::optional<Language> LanguageAsked(const CommandLine& line);
+
 // `--lang CODE` or `--lang=CODE` (the last one counts); anything else is a usage error, whose
-// text (the fault, then the usage, in the user's language) is returned instead.
+// text (the fault, then the usage, in the language asked for or else the user's) is returned
+// instead.
 std::variant<ProgramArguments, std::string> ParseProgramArguments(const std::vector<std::string>& arguments,
                                                                   Language userLanguage);
 

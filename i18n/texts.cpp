@@ -115,7 +115,7 @@ constexpr Entry kTexts[] = {
   --lang ru|en        язык (по настройкам пользователя)
   --help, --version
 Числа — с точкой или запятой. Код выхода: 0 готово, 1 расчёт невозможен,
-2 ошибка в параметрах.
+2 ошибка в параметрах, 74 не удалось записать.
 )")},
     {Text::UsageHint, N_("Справка: tubepi-sheet --help")},
     {Text::NotANumber, N_("{option}: «{text}» — не число")},
@@ -127,6 +127,7 @@ constexpr Entry kTexts[] = {
     {Text::CoilNeedsBoth, N_("--coil-diameter и --coil-pitch задаются только вместе")},
     {Text::ChartBandUnknown, N_("--chart: {mhz} МГц нет среди частот листа")},
     {Text::CannotWrite, N_("не удалось записать {file}: {reason}")},
+    {Text::StandardOutput, N_("стандартный вывод")},
     {Text::ProgramUsage, N_("Использование: tubepi [--lang {choices}]")},
 
     {Text::OpenSheet, N_("Лист расчёта…")},

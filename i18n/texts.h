@@ -107,6 +107,7 @@ enum class Text {
     CoilNeedsBoth,
     ChartBandUnknown,
     CannotWrite,
+    StandardOutput,
     ProgramUsage,
     // The sheet window and the main window's ways into it.
     OpenSheet,

@@ -1,5 +1,6 @@
 #include "sheet/sheet_model.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "sheet/network_response.h"
@@ -61,6 +62,14 @@ BandSheet ComputeBand(const Design& design, double mhz) {
     return band;
 }
 
+// A frequency given twice, or one of the nine again, would only repeat a row.
+std::vector<double> ExtraBands(std::vector<double> mhz) {
+    std::sort(mhz.begin(), mhz.end());
+    mhz.erase(std::unique(mhz.begin(), mhz.end()), mhz.end());
+    std::erase_if(mhz, [](double f) { return std::find(std::begin(kBandsMhz), std::end(kBandsMhz), f) != std::end(kBandsMhz); });
+    return mhz;
+}
+
 }  // namespace
 
 SheetResult ComputeSheet(const SheetInputs& inputs) {
@@ -79,7 +88,7 @@ SheetResult ComputeSheet(const SheetInputs& inputs) {
     Sheet sheet{inputs, tube.rl_ohms, tube.power_w, {}};
     sheet.bands.reserve(std::size(kBandsMhz) + inputs.extra_mhz.size());
     for (const double mhz : kBandsMhz) sheet.bands.push_back(ComputeBand(design, mhz));
-    for (const double mhz : inputs.extra_mhz) sheet.bands.push_back(ComputeBand(design, mhz));
+    for (const double mhz : ExtraBands(inputs.extra_mhz)) sheet.bands.push_back(ComputeBand(design, mhz));
     if (!IsAllFinite(sheet)) return Refusal{.kind = RefusalKind::ResultNotFinite};
     return sheet;
 }

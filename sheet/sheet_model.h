@@ -29,7 +29,7 @@ struct SheetInputs {
     double rm_ohms = 300;  // the Pi-L's intermediate resistance
     double margin = 2;     // voltage rating = margin × peak
     std::optional<CoilFormer> coil;
-    std::vector<double> extra_mhz;  // after the nine bands, in the order given
+    std::vector<double> extra_mhz;  // as given; the sheet lists each once, see Sheet::bands
 };
 
 // The nine bands, in MHz, in the order the sheet lists them.
@@ -101,7 +101,7 @@ struct Sheet {
     SheetInputs inputs;  // as given, defaults filled
     double load_resistance_ohms;
     double output_power_w;
-    std::vector<BandSheet> bands;  // the nine, then the extra frequencies
+    std::vector<BandSheet> bands;  // the nine, then the extra frequencies not among them, each once, rising
 };
 
 using SheetResult = std::variant<Sheet, Refusal>;

@@ -54,7 +54,28 @@ run(not_a_number 2 "tubepi-sheet: --ua: 'abc' is not a number\nRun with --help f
     ARGS --ua abc --ia 0.5 --lang en --output "${output}")
 run(missing_ua 2 "tubepi-sheet: --ua is missing\nRun with --help for usage.\n" ARGS --ia 0.5 --lang en)
 run(unknown_option 2 "tubepi-sheet: unknown option --watts\n" ARGS --ua 2000 --ia 0.5 --watts 5 --lang en)
+run(missing_folder 74 "tubepi-sheet: cannot write ${WORK}/missing/sheet.csv: "
+    ARGS --ua 2000 --ia 0.5 --lang en --output "${WORK}/missing/sheet.csv")
 expect_file("${output}" "earlier" "a failed run touched --output")
+
+# Standard output that cannot be written, to a full disk or closed: the reason on stderr and
+# the write failure's status, without the usage hint.
+foreach(sink "/dev/full" "closed")
+  if(sink STREQUAL "closed")
+    set(command sh -c "exec \"$@\" >&-" sh)
+  else()
+    set(command "")
+  endif()
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env LANGUAGE= LC_ALL=C LC_MESSAGES= LANG= ${command} ${EMULATOR} ${PROGRAM}
+            --ua 2000 --ia 0.5 --lang en
+    OUTPUT_FILE /dev/full
+    ERROR_VARIABLE stderr
+    RESULT_VARIABLE actual)
+  if(NOT actual EQUAL 74 OR NOT stderr MATCHES "^tubepi-sheet: cannot write standard output: [^\n]+\n$")
+    message(SEND_ERROR "standard output ${sink}: exit status ${actual} (wanted 74), stderr:\n${stderr}")
+  endif()
+endforeach()
 
 # An existing file is replaced by the whole sheet.
 run(csv 0 "" ARGS --ua 2000 --ia 0,5 --format csv)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,6 +58,11 @@ TEST(SheetCommandTest, ExitStatusAndMessage) {
         {{"--ua", "2000", "--ia", "0,5.1"}, kUsageError, "tubepi-sheet: --ia: '0,5.1' is not a number"},
         {{"--ua", "2000", "--ia", "0.5", "--mhz", "inf"}, kUsageError, "tubepi-sheet: --mhz: 'inf' is not a number"},
         {{"--ua"}, kUsageError, "tubepi-sheet: --ua needs a value"},
+        // An option followed by another option has no value, whatever follows.
+        {{"--ua", "--ia", "0.5"}, kUsageError, "tubepi-sheet: --ua needs a value"},
+        {{"--ua", "2000", "--ia", "0.5", "--format", "--lang", "en"}, kUsageError, "tubepi-sheet: --format needs a value"},
+        {{"--ua", "2000", "--ia", "0.5", "--mhz", "-h"}, kUsageError, "tubepi-sheet: --mhz needs a value"},
+        {{"--help=yes"}, kUsageError, "tubepi-sheet: unexpected value 'yes'"},
         {{"--ua", "2000", "--ia", "0.5", "--bogus", "1"}, kUsageError, "tubepi-sheet: unknown option --bogus"},
         {{"--ua", "2000", "--ia", "0.5", "stray"}, kUsageError, "tubepi-sheet: unexpected value 'stray'"},
         {{"--ua", "20\n00", "--ia", "0.5"}, kUsageError, "tubepi-sheet: --ua: '20?00' is not a number"},
@@ -77,6 +83,22 @@ TEST(SheetCommandTest, ExitStatusAndMessage) {
         // A refusal is one line; a usage error adds the hint.
         EXPECT_EQ(run.err, c.firstLine + "\n" + (c.status == kUsageError ? hint : "")) << arguments;
     }
+}
+
+TEST(SheetCommandTest, ARepeatedOptionTakesItsLastValue) {
+    const Outcome once = RunWith({"--ua", "2000", "--ia", "0.5", "--q", "14", "--network", "pi-l", "--format", "json"});
+    ASSERT_EQ(once.status, kDone) << once.err;
+    const Outcome repeated = RunWith({"--ua", "1000", "--ua", "2000", "--ia", "0.5", "--q", "6", "--q=14",
+                                      "--network", "pi", "--network", "pi-l", "--format", "csv", "--format", "json"});
+    EXPECT_EQ(repeated.status, kDone) << repeated.err;
+    EXPECT_EQ(repeated.out, once.out);
+    // Only the last value is read: an earlier one that is not a number is not an error.
+    EXPECT_EQ(RunWith({"--ua", "x", "--ua", "2000", "--ia", "0.5", "--format", "json", "--q", "14", "--network",
+                       "pi-l"}).out,
+              once.out);
+    // --mhz adds a band each time.
+    const Outcome bands = RunWith({"--ua", "2000", "--ia", "0.5", "--mhz", "10.1", "--mhz", "5.3", "--format", "csv"});
+    EXPECT_EQ(std::count(bands.out.begin(), bands.out.end(), '\n'), 1 + 9 + 2);
 }
 
 TEST(SheetCommandTest, SuccessHelpAndVersion) {
@@ -103,6 +125,15 @@ TEST(SheetCommandTest, LangOptionOverTheUsersLanguageForEveryMessage) {
               "tubepi-sheet: --ua: «x» — не число\nСправка: tubepi-sheet --help\n");
     EXPECT_EQ(FirstLine(RunWith({"--lang", "de", "--ua", "1", "--ia", "1"}, kRussianUser).err),
               "tubepi-sheet: --lang: «de» — нужно одно из: ru, en");
+    // The last --lang counts, for the sheet and every message; a fault before it is worded in it.
+    EXPECT_EQ(FirstLine(RunWith({"--lang", "ru", "--lang", "en", "--ua", "x", "--ia", "1"}, kRussianUser).err),
+              "tubepi-sheet: --ua: 'x' is not a number");
+    EXPECT_EQ(FirstLine(RunWith({"--lang", "en", "--lang", "ru", "--q", "6", "--ua", "2000", "--ia", "0.5"}).err),
+              "tubepi-sheet: Добротность Q должна быть больше 7.335 при Rl = 2740 Ом и нагрузке 50 Ом");
+    EXPECT_EQ(RunWith({"--watts", "--lang=en", "--ua", "2000"}, kRussianUser).err,
+              "tubepi-sheet: unknown option --watts\nRun with --help for usage.\n");
+    EXPECT_EQ(FirstLine(RunWith({"--lang", "ru", "--lang", "de", "--ua", "1", "--ia", "1"}).err),
+              "tubepi-sheet: --lang: 'de' is not one of ru, en");
 }
 
 TEST(SheetCommandTest, OptionNumbersTakeAPeriodOrAComma) {
@@ -172,11 +203,34 @@ TEST_F(OutputFileTest, NothingWrittenUnlessTheRunSucceeds) {
     EXPECT_TRUE(Entries().empty());
 }
 
-TEST_F(OutputFileTest, AnUnwritablePlaceIsAUsageError) {
+// A failure to write is not a usage error: the system's reason, and no pointer to --help.
+TEST_F(OutputFileTest, AFailureToWriteHasItsOwnStatusAndTheSystemsReason) {
     const std::string inMissingFolder = (folder_ / "missing" / "sheet.csv").string();
     const Outcome run = RunWith({"--ua", "2000", "--ia", "0.5", "--output", inMissingFolder});
-    EXPECT_EQ(run.status, kUsageError);
-    EXPECT_TRUE(run.err.starts_with("tubepi-sheet: cannot write " + inMissingFolder + ": ")) << run.err;
+    EXPECT_EQ(run.status, kWriteFailed);
+    EXPECT_EQ(run.err, "tubepi-sheet: cannot write " + inMissingFolder + ": "
+                           + std::make_error_code(std::errc::no_such_file_or_directory).message() + "\n");
+}
+
+// Standard output that refuses the sheet, as a full disk does.
+class FullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+};
+
+TEST(StandardOutputTest, AFailureToWriteIsReported) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--ua", "2000", "--ia", "0.5"}, {"--help"}, {"--version"}}) {
+        FullBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(RunSheetCommand(arguments, kEnglishUser, out, err), kWriteFailed) << arguments.front();
+        EXPECT_EQ(err.str(), "tubepi-sheet: cannot write standard output: "
+                                 + std::make_error_code(std::errc::no_space_on_device).message() + "\n");
+    }
 }
 
 }  // namespace

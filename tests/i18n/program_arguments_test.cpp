@@ -15,6 +15,7 @@ TEST(ProgramArgumentsTest, LanguageAskedFor) {
         {{"--lang", "en"}, Language::English},
         {{"--lang=ru"}, Language::Russian},
         {{"--lang", "ru", "--lang", "en"}, Language::English},  // the last one counts
+        {{"--lang", "xx", "--lang=en"}, Language::English},     // the earlier ones are not read
     };
     for (const Case& c : cases) {
         const auto parsed = ParseProgramArguments(c.arguments, Language::Russian);
@@ -23,7 +24,7 @@ TEST(ProgramArgumentsTest, LanguageAskedFor) {
     }
 }
 
-TEST(ProgramArgumentsTest, UsageErrorsInTheUsersLanguage) {
+TEST(ProgramArgumentsTest, UsageErrors) {
     struct Case {
         std::vector<std::string> arguments;
         Language user;
@@ -36,6 +37,12 @@ TEST(ProgramArgumentsTest, UsageErrorsInTheUsersLanguage) {
         {{"--verbose"}, Language::English, "unknown option --verbose\nUsage: tubepi [--lang ru|en]"},
         {{"--lang=EN"}, Language::Russian,
          "--lang: «EN» — нужно одно из: ru|en\nИспользование: tubepi [--lang ru|en]"},
+        {{"--lang", "--lang", "en"}, Language::Russian, "--lang needs a value\nUsage: tubepi [--lang ru|en]"},
+        {{"en"}, Language::English, "unexpected value 'en'\nUsage: tubepi [--lang ru|en]"},
+        {{"--lang", "en", "--lang", "de"}, Language::English,
+         "--lang: 'de' is not one of ru|en\nUsage: tubepi [--lang ru|en]"},
+        // The messages are in the language asked for, as tubepi-sheet's are.
+        {{"--verbose", "--lang", "en"}, Language::Russian, "unknown option --verbose\nUsage: tubepi [--lang ru|en]"},
         // A control character typed into an argument is not echoed to the terminal.
         {{"--x\x1b[2J"}, Language::English, "unknown option --x?[2J\nUsage: tubepi [--lang ru|en]"},
     };
