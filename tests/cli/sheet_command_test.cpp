@@ -14,6 +14,11 @@
 
 #include "cli/option_number.h"
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace tubepi::cli {
 namespace {
 
@@ -211,6 +216,68 @@ TEST_F(OutputFileTest, AFailureToWriteHasItsOwnStatusAndTheSystemsReason) {
     EXPECT_EQ(run.err, "tubepi-sheet: cannot write " + inMissingFolder + ": "
                            + std::make_error_code(std::errc::no_such_file_or_directory).message() + "\n");
 }
+
+#ifndef _WIN32
+
+TEST_F(OutputFileTest, ALinkIsWrittenThroughAndKept) {
+    Put("earlier");
+    std::filesystem::create_directory(folder_ / "links");
+    const std::filesystem::path link = folder_ / "links" / "sheet-link.csv";
+    std::filesystem::create_symlink("../sheet.csv", link);  // relative to the link's own folder
+    const Outcome run = RunWith({"--ua", "2000", "--ia", "0.5", "--format", "csv", "--output", link.string()});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Contents(), RunWith({"--ua", "2000", "--ia", "0.5", "--format", "csv"}).out);
+}
+
+TEST_F(OutputFileTest, AReplacedFileKeepsItsPermissions) {
+    Put("earlier");
+    using std::filesystem::perms;
+    for (const perms mode : {perms::owner_read | perms::owner_write, perms::owner_all | perms::group_read}) {
+        std::filesystem::permissions(file_, mode);
+        ASSERT_EQ(RunWith({"--ua", "2000", "--ia", "0.5", "--output", file_.string()}).status, kDone);
+        EXPECT_EQ(std::filesystem::status(file_).permissions(), mode);
+    }
+}
+
+// The run in a child process as `nobody` where the tests run as root, who may write any file.
+// Returns the exit status, or nothing where no ordinary user can be taken on.
+std::optional<int> RunAsOrdinaryUser(const std::vector<std::string>& arguments) {
+    if (geteuid() != 0) return RunWith(arguments).status;
+    const uid_t nobody = 65534;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(125);
+        _exit(RunWith(arguments).status);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 125) {
+        return std::nullopt;
+    }
+    return WEXITSTATUS(status);
+}
+
+// As the shell's > refuses it: a file the user may not write stays as it was, its mode too.
+TEST_F(OutputFileTest, AFileTheUserMayNotWriteIsRefused) {
+    using std::filesystem::perms;
+    Put("earlier");
+    std::filesystem::permissions(folder_, perms::all);  // the folder is open: only the file's mode stops the user
+    if (geteuid() == 0 && chown(file_.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "cannot give the file to nobody";
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    std::filesystem::permissions(file_, readOnly);
+    const std::optional<int> status = RunAsOrdinaryUser({"--ua", "2000", "--ia", "0.5", "--output", file_.string()});
+    if (!status) GTEST_SKIP() << "no ordinary user to run as (root's writes pass any file's mode)";
+    EXPECT_EQ(*status, kWriteFailed);
+    EXPECT_EQ(Contents(), "earlier");
+    EXPECT_EQ(std::filesystem::status(file_).permissions(), readOnly);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"sheet.csv"});
+
+    std::filesystem::permissions(file_, readOnly | perms::owner_write);
+    EXPECT_EQ(RunAsOrdinaryUser({"--ua", "2000", "--ia", "0.5", "--output", file_.string()}), kDone);
+    EXPECT_NE(Contents(), "earlier");
+}
+
+#endif
 
 // Standard output that refuses the sheet, as a full disk does.
 class FullBuffer : public std::streambuf {
