@@ -27,63 +27,84 @@ std::string DropTrailingZeros(std::string text) {
     return text;
 }
 
-// The decimal exponent of the leading digit once rounded to kShownDigits digits.
-int ShownExponent(double value) {
+// Fixed notation from 1e-4 up to 1e6 (not included), a power of ten outside.
+bool IsFixedAt(int exponent) { return exponent >= -4 && exponent < 6; }
+
+// The decimal exponent of scientific text such as "-1.5e-05".
+int ExponentOf(std::string_view scientific) {
+    std::string_view power = scientific.substr(scientific.find('e') + 1);
+    if (power.front() == '+') power.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(power.data(), power.data() + power.size(), exponent);
+    return exponent;
+}
+
+// "e+06" and "e-05" written "e6" and "e-5".
+std::string TidyExponent(std::string_view text) {
+    const std::size_t e = text.find('e');
+    if (e == std::string_view::npos) return std::string(text);
+    return std::string(text.substr(0, e)) + "e" + std::to_string(ExponentOf(text));
+}
+
+// A figure rounded to kShownDigits significant digits: ±d.ddd × 10^exponent.
+struct Rounded {
+    bool negative;
+    std::string digits;  // kShownDigits of them
+    int exponent;
+};
+
+Rounded RoundedOf(double value) {
     char buffer[32];
-    const auto written = std::to_chars(buffer, std::end(buffer), value, std::chars_format::scientific,
-                                       kShownDigits - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
-    std::string_view exponent = text.substr(text.find('e') + 1);
-    if (exponent.front() == '+') exponent.remove_prefix(1);
-    int result = 0;
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), result);
-    return result;
-}
-
-// kShownDigits significant digits with the zeros kept, "e-05" style below 1e-4.
-std::string Rounded(double value) {
-    char buffer[352];  // room for the largest double written whole
-    const int exponent = ShownExponent(value);
     const auto written =
-        exponent < -4 ? std::to_chars(buffer, std::end(buffer), value, std::chars_format::scientific,
-                                      kShownDigits - 1)
-                      : std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed,
-                                      exponent >= kShownDigits - 1 ? 0 : kShownDigits - 1 - exponent);
-    return std::string(buffer, written.ptr);
-}
-
-// The rounded text one unit higher in its last digit.
-std::string OneUnitUp(std::string text) {
-    std::size_t last = text.find('e');
-    if (last == std::string::npos) last = text.size();
-    for (std::size_t i = last; i-- > 0;) {
-        if (text[i] == '.') continue;
-        if (text[i] != '9') {
-            ++text[i];
-            return text;
-        }
-        text[i] = '0';
-        if (i == 0 || text[i - 1] == '-') {
-            text.insert(i, 1, '1');
-            return text;
-        }
+        std::to_chars(buffer, std::end(buffer), value, std::chars_format::scientific, kShownDigits - 1);
+    std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    Rounded rounded{text.front() == '-', {}, 0};
+    if (rounded.negative) text.remove_prefix(1);
+    const std::size_t e = text.find('e');
+    for (const char c : text.substr(0, e)) {
+        if (c != '.') rounded.digits += c;
     }
-    return text;
+    rounded.exponent = ExponentOf(text);
+    return rounded;
 }
 
-double ValueOf(const std::string& text) {
+// One unit more in the last digit: 9.999e3 becomes 1.000e4.
+Rounded OneUnitUp(Rounded rounded) {
+    std::size_t i = rounded.digits.size();
+    while (i-- > 0 && rounded.digits[i] == '9') rounded.digits[i] = '0';
+    if (i < rounded.digits.size()) {
+        ++rounded.digits[i];
+    } else {
+        rounded.digits = "1" + rounded.digits.substr(1);
+        ++rounded.exponent;
+    }
+    return rounded;
+}
+
+double ValueOf(const Rounded& rounded) {
+    const std::string text = (rounded.negative ? "-" : "") + rounded.digits + "e" +
+                             std::to_string(rounded.exponent - static_cast<int>(rounded.digits.size()) + 1);
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
-// Trailing zeros dropped, and "e-05" written "e-5".
-std::string Tidy(const std::string& text) {
-    const std::size_t e = text.find('e');
-    if (e == std::string::npos) return DropTrailingZeros(text);
-    std::string_view power = std::string_view(text).substr(e + 2);
-    while (power.size() > 1 && power.front() == '0') power.remove_prefix(1);
-    return DropTrailingZeros(text.substr(0, e)) + "e" + text[e + 1] + std::string(power);
+// The rounded figure in the sheet's one form: 0.0001235, 33.2, 14110; 4.084e7, 1.5e-5.
+std::string Written(const Rounded& rounded) {
+    const std::string& d = rounded.digits;
+    const int e = rounded.exponent;
+    std::string text;
+    if (!IsFixedAt(e)) {
+        text = DropTrailingZeros(d.substr(0, 1) + "." + d.substr(1)) + "e" + std::to_string(e);
+    } else if (e < 0) {
+        text = DropTrailingZeros("0." + std::string(static_cast<std::size_t>(-e - 1), '0') + d);
+    } else if (e + 1 >= static_cast<int>(d.size())) {
+        text = d + std::string(static_cast<std::size_t>(e + 1) - d.size(), '0');
+    } else {
+        const auto point = static_cast<std::size_t>(e + 1);
+        text = DropTrailingZeros(d.substr(0, point) + "." + d.substr(point));
+    }
+    return (rounded.negative ? "-" : "") + text;
 }
 
 }  // namespace
@@ -96,21 +117,26 @@ std::string RoundTripText(double value) {
 
 std::string RoundTripText(double value, char separator) {
     if (!std::isfinite(value)) return kNoFigure;
-    return WithSeparator(RoundTripText(value), separator);
+    char buffer[32];
+    auto written = std::to_chars(buffer, std::end(buffer), value, std::chars_format::scientific);
+    if (value == 0 || IsFixedAt(ExponentOf(std::string_view(buffer, written.ptr)))) {
+        written = std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed);
+    }
+    return WithSeparator(TidyExponent(std::string_view(buffer, written.ptr)), separator);
 }
 
 std::string ShownText(double value, char separator) {
     if (!std::isfinite(value)) return kNoFigure;
     if (value == 0) return "0";
-    return WithSeparator(Tidy(Rounded(value)), separator);
+    return WithSeparator(Written(RoundedOf(value)), separator);
 }
 
 std::string ShownTextRoundedUp(double value, char separator) {
     if (!std::isfinite(value)) return kNoFigure;
     if (value == 0) return "0";
-    std::string text = Rounded(value);
-    if (ValueOf(text) < value) text = OneUnitUp(text);
-    return WithSeparator(Tidy(text), separator);
+    Rounded rounded = RoundedOf(value);
+    if (ValueOf(rounded) < value) rounded = OneUnitUp(rounded);
+    return WithSeparator(Written(rounded), separator);
 }
 
 }  // namespace tubepi::sheet

@@ -14,15 +14,19 @@ inline constexpr int kShownDigits = 4;
 // must be finite.
 std::string RoundTripText(double value);
 
-// The same, with the given decimal separator: a figure as the user gave it. This and the
-// texts below write a dash for a value that is not finite.
+// Every figure for people below is written in one form: fixed notation from 1e-4 up to 1e6
+// (not included), and outside that range a mantissa and a power of ten written "e7" or "e-5",
+// never "e+07" or "e-05"; a dash for a value that is not finite.
+
+// The figure as the user gave it: the shortest digits that read back as the same double, with
+// the given decimal separator.
 std::string RoundTripText(double value, char separator);
 
-// kShownDigits significant digits in fixed notation, trailing zeros dropped; whole numbers of
-// more digits are written whole (12346, not 12350). Below 1e-4 scientific, as 1.5e-5.
+// kShownDigits significant digits, trailing zeros after the point dropped: 0.0001235, 33.2,
+// 14110 (a whole number of more digits ends in zeros), 4.084e7, 1.5e-5.
 std::string ShownText(double value, char separator);
 
-// As ShownText, but never below the value: for a bound that must be exceeded.
+// As ShownText, but never below the value: for a positive bound that must be exceeded.
 std::string ShownTextRoundedUp(double value, char separator);
 
 }  // namespace tubepi::sheet

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +105,38 @@ TEST(SheetCommandTest, ARepeatedOptionTakesItsLastValue) {
     // --mhz adds a band each time.
     const Outcome bands = RunWith({"--ua", "2000", "--ia", "0.5", "--mhz", "10.1", "--mhz", "5.3", "--format", "csv"});
     EXPECT_EQ(std::count(bands.out.begin(), bands.out.end(), '\n'), 1 + 9 + 2);
+}
+
+// The significant digits of a figure as the sheet writes it: "14110" has four, "2.788e6" four.
+std::size_t SignificantDigits(std::string figure) {
+    figure = figure.substr(0, figure.find('e'));
+    std::erase_if(figure, [](char c) { return c < '0' || c > '9'; });
+    figure.erase(0, figure.find_first_not_of('0'));
+    figure.erase(figure.find_last_not_of('0') + 1);
+    return figure.size();
+}
+
+// Every computed figure in four significant digits and one form (no "e+06", no "e-05"); an
+// extra frequency that repeats a band is one row, and the extra rows rise after the nine.
+TEST(SheetCommandTest, TheTextSheetsFiguresInOneForm) {
+    const Outcome run = RunWith({"--ua", "5000", "--ia", "0.5", "--mhz", "1e6", "--mhz", "0.0001", "--mhz", "14",
+                                 "--mhz", "0.0001", "--lang", "en"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_EQ(run.out.find("e+"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("e-0"), std::string::npos) << run.out;
+    std::istringstream lines(run.out.substr(run.out.find("\nNetwork\n")));
+    std::vector<std::string> frequencies;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream cells(line);
+        std::string frequency;
+        if (!(cells >> frequency) || !std::isdigit(static_cast<unsigned char>(frequency.front()))) continue;
+        frequencies.push_back(frequency);
+        for (std::string figure; cells >> figure;) EXPECT_LE(SignificantDigits(figure), 4u) << line;
+    }
+    const std::vector<std::string> table = {"1.8", "3.5", "7", "14", "18", "21", "24.7", "28", "50", "0.0001", "1e6"};
+    std::vector<std::string> threeTables;
+    for (int i = 0; i < 3; ++i) threeTables.insert(threeTables.end(), table.begin(), table.end());
+    EXPECT_EQ(frequencies, threeTables);
 }
 
 TEST(SheetCommandTest, SuccessHelpAndVersion) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "sheet/sheet_model.h"
 #include "tests/sheet/golden/sheet_golden.h"
@@ -83,6 +84,20 @@ TEST(SheetGoldenTest, EveryFigureAgreesWithTheHighPrecisionCircuitSolution) {
             ExpectBand(sheet.bands[i], g.bands[i]);
         }
     }
+}
+
+// A frequency given twice, or one of the nine given again, is one row; the extra rows rise.
+TEST(SheetBandsTest, ExtraFrequenciesFollowTheBandsOnceEachInOrder) {
+    SheetInputs in;
+    in.ua_v = 2000;
+    in.ia_a = 0.5;
+    in.extra_mhz = {144, 14, 10.1, 144, 5.3, 1.8, 10.1};
+    const SheetResult result = ComputeSheet(in);
+    ASSERT_TRUE(std::holds_alternative<Sheet>(result));
+    std::vector<double> mhz;
+    for (const BandSheet& band : std::get<Sheet>(result).bands) mhz.push_back(band.mhz);
+    EXPECT_EQ(mhz, (std::vector<double>{1.8, 3.5, 7, 14, 18, 21, 24.7, 28, 50, 5.3, 10.1, 144}));
+    EXPECT_EQ(std::get<Sheet>(result).inputs.extra_mhz, in.extra_mhz) << "the inputs stay as given";
 }
 
 }  // namespace
