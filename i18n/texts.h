@@ -92,8 +92,10 @@ enum class Text {
     FrequencyNotPositive,
     CoilDiameterNotPositive,
     CoilPitchNotPositive,
+    PiLNeedsRlAboveLoad,
     RmOutsideRange,
     QTooLow,
+    NoQForLoads,
     ResultNotFinite,
     // The command line.
     Help,

@@ -1,5 +1,6 @@
 #include "sheet/sheet_checks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tubepi::sheet {
@@ -43,19 +44,30 @@ std::optional<Refusal> RefuseDesign(Network network, const SheetInputs& inputs, 
     if (!std::isfinite(rl_ohms) || !std::isfinite(tube.power_w)) {
         return Refusal{.kind = RefusalKind::ResultNotFinite};
     }
+    if (network == Network::PiL && !(load_ohms < rl_ohms)) {
+        return Refusal{.kind = RefusalKind::PiLNeedsRlAboveLoad, .rl_ohms = rl_ohms, .load_ohms = load_ohms};
+    }
+    // Q² + 1 > Rl/Ro: the Q given sets the least Ro, the highest Q the least any Q can serve.
+    const double q2 = inputs.q * inputs.q + 1;
+    const double highest_q2 = kQHighest * kQHighest + 1;
+    const auto rm_outside = [&](double ro_min) {
+        return Refusal{.kind = RefusalKind::RmOutsideRange, .value = rm_ohms, .rl_ohms = rl_ohms,
+                       .load_ohms = load_ohms, .ro_min = ro_min};
+    };
     // A Pi ignores Rm, but a non-finite one would still stand in the sheet's inputs.
     const bool rm_needed = network == Network::PiL || !std::isfinite(rm_ohms);
-    if (rm_needed && !(load_ohms < rm_ohms && rm_ohms < rl_ohms)) {
-        return Refusal{.kind = RefusalKind::RmOutsideRange, .value = rm_ohms, .rl_ohms = rl_ohms,
-                       .load_ohms = load_ohms};
-    }
+    if (rm_needed && !(load_ohms < rm_ohms && rm_ohms < rl_ohms)) return rm_outside(std::max(load_ohms, rl_ohms / q2));
     const double ro_ohms = network == Network::PiL ? rm_ohms : load_ohms;
     const double ratio = rl_ohms / ro_ohms;
-    if (!(inputs.q * inputs.q + 1 > ratio)) {
+    if (q2 > ratio) return std::nullopt;
+    if (ratio < highest_q2) {
         return Refusal{.kind = RefusalKind::QTooLow, .rl_ohms = rl_ohms, .ro_ohms = ro_ohms,
                        .load_ohms = load_ohms, .q_min = std::sqrt(ratio - 1)};
     }
-    return std::nullopt;
+    // No Q in range will do: a higher Rm will, or for a Pi another load or another tube.
+    if (network == Network::PiL) return rm_outside(rl_ohms / q2);
+    return Refusal{.kind = RefusalKind::NoQForLoads, .rl_ohms = rl_ohms, .ro_ohms = ro_ohms, .load_ohms = load_ohms,
+                   .ro_min = rl_ohms / highest_q2, .rl_max = ro_ohms * highest_q2};
 }
 
 namespace {

@@ -14,8 +14,8 @@ namespace tubepi::sheet {
 // its own field, with the value as given.
 std::optional<Refusal> RefuseInputs(const SheetInputs& inputs);
 
-// Whether the network can be built for this tube: a finite load and power, Rm strictly between
-// R2 and Rl (Pi-L, or any non-finite Rm), then Q² + 1 > Rl/Ro.
+// Whether the network can be built for this tube: a finite load and power, Rl above R2 for a
+// Pi-L, Rm strictly between R2 and Rl (Pi-L, or any non-finite Rm), then Q² + 1 > Rl/Ro.
 std::optional<Refusal> RefuseDesign(Network network, const SheetInputs& inputs, const TubeLoad& tube);
 
 bool IsAllFinite(const Sheet& sheet);

@@ -36,7 +36,8 @@ struct SheetInputs {
 inline constexpr double kBandsMhz[] = {1.8, 3.5, 7, 14, 18, 21, 24.7, 28, 50};
 
 // Why a design is refused; the figures let each language word it (e.g. "Q must be above
-// 7.3 for Rl = 2740 Ω into 50 Ω": kind QTooLow, q_min, rl_ohms, ro_ohms).
+// 7.3 for Rl = 2740 Ω into 50 Ω": kind QTooLow, q_min, rl_ohms, ro_ohms). A figure that would
+// work lies within the accepted ranges, Q from 5 to 30.
 enum class RefusalKind {
     VoltageNotPositive,      // value
     CurrentNotPositive,      // value
@@ -47,8 +48,12 @@ enum class RefusalKind {
     FrequencyNotPositive,    // value
     CoilDiameterNotPositive, // value
     CoilPitchNotPositive,    // value
-    RmOutsideRange,          // value = Rm, load_ohms = R2, rl_ohms = Rl: needs R2 < Rm < Rl
-    QTooLow,                 // q_min, rl_ohms, ro_ohms: needs Q² + 1 > Rl/Ro
+    PiLNeedsRlAboveLoad,     // rl_ohms, load_ohms: no Rm lies between them; a Pi would do
+    RmOutsideRange,          // value = Rm, ro_min, rl_ohms = Rl: needs ro_min < Rm < Rl, where ro_min
+                             // is R2, or more where the Q given needs it
+    QTooLow,                 // q_min, rl_ohms, ro_ohms: needs Q² + 1 > Rl/Ro, with q_min below 30
+    NoQForLoads,             // Pi: rl_ohms, ro_ohms = R2; no Q up to 30 will do, but a load above
+                             // ro_min would, or an Rl below rl_max
     ResultNotFinite,         // a figure overflowed (absurd inputs): never shown as inf or nan
 };
 
@@ -59,6 +64,8 @@ struct Refusal {
     double ro_ohms = 0;
     double load_ohms = 0;
     double q_min = 0;  // the smallest Q that works is just above this: √(Rl/Ro − 1)
+    double ro_min = 0;
+    double rl_max = 0;
 };
 
 // A point of a response curve: attenuation in dB relative to the band's own frequency

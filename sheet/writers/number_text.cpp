@@ -81,6 +81,18 @@ Rounded OneUnitUp(Rounded rounded) {
     return rounded;
 }
 
+// One unit less in the last digit: 1.000e4 becomes 9.999e3.
+Rounded OneUnitDown(Rounded rounded) {
+    std::size_t i = rounded.digits.size();
+    while (i-- > 0 && rounded.digits[i] == '0') rounded.digits[i] = '9';
+    --rounded.digits[i];
+    if (rounded.digits.front() == '0') {
+        rounded.digits = rounded.digits.substr(1) + "9";
+        --rounded.exponent;
+    }
+    return rounded;
+}
+
 double ValueOf(const Rounded& rounded) {
     const std::string text = (rounded.negative ? "-" : "") + rounded.digits + "e" +
                              std::to_string(rounded.exponent - static_cast<int>(rounded.digits.size()) + 1);
@@ -136,6 +148,14 @@ std::string ShownTextRoundedUp(double value, char separator) {
     if (value == 0) return "0";
     Rounded rounded = RoundedOf(value);
     if (ValueOf(rounded) < value) rounded = OneUnitUp(rounded);
+    return WithSeparator(Written(rounded), separator);
+}
+
+std::string ShownTextRoundedDown(double value, char separator) {
+    if (!std::isfinite(value)) return kNoFigure;
+    if (value == 0) return "0";
+    Rounded rounded = RoundedOf(value);
+    if (ValueOf(rounded) > value) rounded = OneUnitDown(rounded);
     return WithSeparator(Written(rounded), separator);
 }
 

@@ -29,4 +29,7 @@ std::string ShownText(double value, char separator);
 // As ShownText, but never below the value: for a positive bound that must be exceeded.
 std::string ShownTextRoundedUp(double value, char separator);
 
+// As ShownText, but never above the value: for a positive bound to stay below.
+std::string ShownTextRoundedDown(double value, char separator);
+
 }  // namespace tubepi::sheet

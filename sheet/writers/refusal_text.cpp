@@ -19,8 +19,10 @@ i18n::Text TextOf(RefusalKind kind) {
         case FrequencyNotPositive: return i18n::Text::FrequencyNotPositive;
         case CoilDiameterNotPositive: return i18n::Text::CoilDiameterNotPositive;
         case CoilPitchNotPositive: return i18n::Text::CoilPitchNotPositive;
+        case PiLNeedsRlAboveLoad: return i18n::Text::PiLNeedsRlAboveLoad;
         case RmOutsideRange: return i18n::Text::RmOutsideRange;
         case QTooLow: return i18n::Text::QTooLow;
+        case NoQForLoads: return i18n::Text::NoQForLoads;
         case ResultNotFinite: return i18n::Text::ResultNotFinite;
     }
     return i18n::Text::ResultNotFinite;
@@ -30,14 +32,17 @@ i18n::Text TextOf(RefusalKind kind) {
 
 std::string RefusalText(const Refusal& refusal, const WriterStyle& style) {
     const char separator = style.separator;
-    // The value as the user gave it; the others as results, the smallest Q rounded up so that
-    // any Q above the figure shown works.
+    // The value as the user gave it; the others as results, and each bound rounded away from
+    // the figures that fail, so that any figure beyond the one shown works.
     return i18n::Fill(i18n::Translate(TextOf(refusal.kind), style.language),
                       {{"value", RoundTripText(refusal.value, separator)},
                        {"rl", ShownText(refusal.rl_ohms, separator)},
                        {"ro", ShownText(refusal.ro_ohms, separator)},
                        {"load", ShownText(refusal.load_ohms, separator)},
-                       {"q", ShownTextRoundedUp(refusal.q_min, separator)}});
+                       {"q", ShownTextRoundedUp(refusal.q_min, separator)},
+                       {"ro_min", ShownTextRoundedUp(refusal.ro_min, separator)},
+                       {"rl_below", ShownTextRoundedDown(refusal.rl_ohms, separator)},
+                       {"rl_max", ShownTextRoundedDown(refusal.rl_max, separator)}});
 }
 
 }  // namespace tubepi::sheet

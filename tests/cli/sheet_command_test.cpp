@@ -53,7 +53,13 @@ TEST(SheetCommandTest, ExitStatusAndMessage) {
          "tubepi-sheet: Q must be above 7.335 for Rl = 2740 Ω into 50 Ω"},
         {{"--ua", "0", "--ia", "0.5"}, kRefused, "tubepi-sheet: Ua must be above 0 V (given 0 V)"},
         {{"--ua", "2000", "--ia", "0.5", "--network", "pi-l", "--rm", "40"}, kRefused,
-         "tubepi-sheet: Rm must be above 50 Ω and below 2740 Ω (given 40 Ω)"},
+         "tubepi-sheet: Rm must be above 50 Ω and below 2739 Ω (given 40 Ω)"},
+        // Hints that work within Q from 5 to 30, with four significant digits.
+        {{"--ua", "100000", "--ia", "0.001"}, kRefused,
+         "tubepi-sheet: No Q up to 30 will do for Rl = 6.849e7 Ω into 50 Ω: the load must be above 76020 Ω, "
+         "or Rl below 45050 Ω"},
+        {{"--ua", "100000", "--ia", "0.001", "--network", "pi-l"}, kRefused,
+         "tubepi-sheet: Rm must be above 472400 Ω and below 6.849e7 Ω (given 300 Ω)"},
         {{"--ua", "2000", "--ia", "0.5", "--mhz", "-3"}, kRefused,
          "tubepi-sheet: A frequency must be above 0 MHz (given -3 MHz)"},
         {{}, kUsageError, "tubepi-sheet: --ua is missing"},

@@ -39,6 +39,8 @@ void ExpectRefusal(const SheetResult& result, const Refusal& expected) {
     EXPECT_PRED2(SameFigure, r.ro_ohms, expected.ro_ohms);
     EXPECT_PRED2(SameFigure, r.load_ohms, expected.load_ohms);
     EXPECT_NEAR(r.q_min, expected.q_min, 1e-12 * expected.q_min);
+    EXPECT_NEAR(r.ro_min, expected.ro_min, 1e-12 * expected.ro_min);
+    EXPECT_NEAR(r.rl_max, expected.rl_max, 1e-12 * expected.rl_max);
 }
 
 struct RefusalCase {
@@ -63,10 +65,26 @@ TEST(SheetRefusalsTest, EachKindWithItsFigures) {
         {"coil pitch negative", With([](auto& in) { in.coil = CoilFormer{5, -2}; }), {K::CoilPitchNotPositive, -2}},
         {"Pi-L, Rm at the load",
          With([](auto& in) { in.network = Network::PiL; in.rm_ohms = 50; }),
-         {.kind = K::RmOutsideRange, .value = 50, .rl_ohms = 1000, .load_ohms = 50}},
+         {.kind = K::RmOutsideRange, .value = 50, .rl_ohms = 1000, .load_ohms = 50, .ro_min = 50}},
         {"Pi-L, Rm at Rl",
          With([](auto& in) { in.network = Network::PiL; in.rm_ohms = 1000; }),
-         {.kind = K::RmOutsideRange, .value = 1000, .rl_ohms = 1000, .load_ohms = 50}},
+         {.kind = K::RmOutsideRange, .value = 1000, .rl_ohms = 1000, .load_ohms = 50, .ro_min = 50}},
+        // Above the load, Rm must still leave Rl/Rm below Q² + 1 = 145.
+        {"Pi-L, Rm below the load, which is below Rl/(Q² + 1)",
+         With([](auto& in) { in.network = Network::PiL; in.rm_ohms = 0.5; in.load_ohms = 1; }),
+         {.kind = K::RmOutsideRange, .value = 0.5, .rl_ohms = 1000, .load_ohms = 1, .ro_min = 1000.0 / 145}},
+        // Rl/Rm = 1000 needs a Q above √999 > 30: a higher Rm is the remedy, not Q.
+        {"Pi-L, no Q up to 30 for Rl/Rm",
+         With([](auto& in) { in.network = Network::PiL; in.rm_ohms = 1; in.load_ohms = 0.5; }),
+         {.kind = K::RmOutsideRange, .value = 1, .rl_ohms = 1000, .load_ohms = 0.5, .ro_min = 1000.0 / 145}},
+        {"Pi-L, Rl not above the load",
+         With([](auto& in) { in.network = Network::PiL; in.load_ohms = 1000; }),
+         {.kind = K::PiLNeedsRlAboveLoad, .rl_ohms = 1000, .load_ohms = 1000}},
+        // Rl/R2 = 1000 needs a Q above √999 > 30: a load above 1000/901 Ω, or Rl below 901 Ω.
+        {"Pi, no Q up to 30 for Rl/R2",
+         With([](auto& in) { in.load_ohms = 1; }),
+         {.kind = K::NoQForLoads, .rl_ohms = 1000, .ro_ohms = 1, .load_ohms = 1, .ro_min = 1000.0 / 901,
+          .rl_max = 901}},
         // A 20 Ω load makes Rl/R2 = 50, which Q² + 1 must exceed; Q = 7 only meets it.
         {"Pi, Q² + 1 equal to Rl/R2",
          With([](auto& in) { in.load_ohms = 20; in.q = 7; }),
@@ -102,7 +120,7 @@ TEST(SheetRefusalsTest, ChecksGoInOrderSoTheFirstFaultIsTheOneReported) {
     in.q = 5;
     in.load_ohms = 900;  // Q would be too low too, but Rm is checked first
     ExpectRefusal(ComputeSheet(in), {.kind = RefusalKind::RmOutsideRange, .value = 5000, .rl_ohms = 1000,
-                                     .load_ohms = 900});
+                                     .load_ohms = 900, .ro_min = 900});
     in.coil = CoilFormer{5, 0};
     ExpectRefusal(ComputeSheet(in), {RefusalKind::CoilPitchNotPositive, 0});
     in.coil = CoilFormer{-1, 0};
@@ -138,7 +156,7 @@ TEST(SheetRefusalsTest, NonFiniteInputIsRefusedAsItsOwnField) {
         {"coil pitch NaN", With([](auto& in) { in.coil = CoilFormer{5, kNan}; }), {K::CoilPitchNotPositive, kNan}},
         // Even for a Pi, which does not use it: it would stand in the sheet's inputs.
         {"Rm NaN", With([](auto& in) { in.rm_ohms = kNan; }),
-         {.kind = K::RmOutsideRange, .value = kNan, .rl_ohms = 1000, .load_ohms = 50}},
+         {.kind = K::RmOutsideRange, .value = kNan, .rl_ohms = 1000, .load_ohms = 50, .ro_min = 50}},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -46,6 +46,10 @@ TEST(NumberTextTest, BoundRoundedUpNeverShowsLessThanTheValue) {
     EXPECT_EQ(ShownTextRoundedUp(1171.2, '.'), "1172");
     EXPECT_EQ(ShownTextRoundedUp(99991, '.'), "100000");  // one unit up carries a digit
     EXPECT_EQ(ShownTextRoundedUp(1.1716e154, '.'), "1.172e154");
+    EXPECT_EQ(ShownTextRoundedDown(2739.726, '.'), "2739");
+    EXPECT_EQ(ShownTextRoundedDown(1000.04, '.'), "1000");
+    EXPECT_EQ(ShownTextRoundedDown(9.99999e-5, '.'), "9.999e-5");  // one unit down, back out of the fixed range
+    EXPECT_EQ(ShownTextRoundedDown(45050, ','), "45050");
 }
 
 TEST(NumberTextTest, RoundTripTextReadsBackToTheSameDouble) {

@@ -84,9 +84,19 @@ TEST(RefusalTextTest, EachLanguageWordsTheFigures) {
         {{RefusalKind::QTooLow, 6, 2739.7260273972603, 50, 50, 7.3348484522915876},
          "Добротность Q должна быть больше 7,335 при Rl = 2740 Ом и нагрузке 50 Ом",
          "Q must be above 7.335 for Rl = 2740 Ω into 50 Ω"},
-        {{RefusalKind::RmOutsideRange, 3000, 2739.7260273972603, 0, 50, 0},
-         "Rm должно быть больше 50 Ом и меньше 2740 Ом (задано 3000 Ом)",
-         "Rm must be above 50 Ω and below 2740 Ω (given 3000 Ω)"},
+        // Each bound rounded towards the figures that work. Figures from Python fractions:
+        // Rl = Ua/(1.46·Ia) for 2000 V 0.5 A, 100000 V 1 mA and 50 V 1 A; Rl/145 and Rl/901.
+        {{RefusalKind::RmOutsideRange, 3000, 2739.7260273972603, 0, 50, 0, 18.894662257912138},
+         "Rm должно быть больше 18,9 Ом и меньше 2739 Ом (задано 3000 Ом)",
+         "Rm must be above 18.9 Ω and below 2739 Ω (given 3000 Ω)"},
+        {{RefusalKind::NoQForLoads, 0, 6.8493150684931503e7, 50, 50, 0, 76019.03516640567, 45050},
+         "Добротности до 30 не хватит при Rl = 6,849e7 Ом и нагрузке 50 Ом: нужна нагрузка больше 76020 Ом "
+         "или Rl меньше 45050 Ом",
+         "No Q up to 30 will do for Rl = 6.849e7 Ω into 50 Ω: the load must be above 76020 Ω, or Rl below 45050 Ω"},
+        {{RefusalKind::PiLNeedsRlAboveLoad, 0, 34.246575342465754, 0, 50, 0},
+         "П-L-контур невозможен при Rl = 34,25 Ом и нагрузке 50 Ом: Rl должно быть больше нагрузки; подойдёт "
+         "П-контур",
+         "No Pi-L network for Rl = 34.25 Ω into 50 Ω: Rl must be above the load; a Pi network will do"},
         {{RefusalKind::VoltageNotPositive, -0.5, 0, 0, 0, 0},
          "Анодное напряжение Ua должно быть больше 0 В (задано -0,5 В)", "Ua must be above 0 V (given -0.5 V)"},
         {{RefusalKind::MarginBelowOne, 0.8, 0, 0, 0, 0},
