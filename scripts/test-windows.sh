@@ -41,6 +41,8 @@ mkdir "$HOME"
 quiet cmake/wine-run.sh wineboot --init
 quiet ctest --test-dir build-windows --output-on-failure --timeout 600
 echo "Windows under Wine: $(grep 'tests passed' "$log")"
+quiet bash tests/windows/sheet_message_test.sh build-windows/cli/tubepi-sheet.exe
+echo "tubepi-sheet in a Russian session: the system's reason in UTF-8 with the rest"
 quiet bash tests/windows/window_manager_test.sh build-windows/win32/tubepi.exe
 echo "Windows window under openbox: maximised, dragged and resized, it kept its size"
 

@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "cli/option_number.h"
+#include "cli/system_reason.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -252,9 +255,31 @@ TEST_F(OutputFileTest, AFailureToWriteHasItsOwnStatusAndTheSystemsReason) {
     const std::string inMissingFolder = (folder_ / "missing" / "sheet.csv").string();
     const Outcome run = RunWith({"--ua", "2000", "--ia", "0.5", "--output", inMissingFolder});
     EXPECT_EQ(run.status, kWriteFailed);
-    EXPECT_EQ(run.err, "tubepi-sheet: cannot write " + inMissingFolder + ": "
-                           + std::make_error_code(std::errc::no_such_file_or_directory).message() + "\n");
+    const std::string start = "tubepi-sheet: cannot write " + inMissingFolder + ": ";
+    EXPECT_TRUE(run.err.starts_with(start)) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+#ifndef _WIN32
+    EXPECT_EQ(run.err, start + std::make_error_code(std::errc::no_such_file_or_directory).message() + "\n");
+#endif
 }
+
+#ifdef _WIN32
+// The system's wording comes as UTF-16: the reason is UTF-8 like the rest of the message, in
+// the language asked for where the system has it, and one line.
+TEST(SystemReasonTest, TheSystemsWordingInUtf8) {
+    for (const i18n::Language language : {i18n::Language::Russian, i18n::Language::English}) {
+        const std::string reason =
+            SystemReason(std::error_code(ERROR_PATH_NOT_FOUND, std::system_category()), language);
+        EXPECT_FALSE(reason.empty());
+        EXPECT_NE(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, reason.data(), static_cast<int>(reason.size()),
+                                      nullptr, 0),
+                  0)
+            << reason;
+        EXPECT_EQ(reason.find_first_of("\r\n"), std::string::npos) << reason;
+        EXPECT_NE(reason.back(), '.') << "the message goes on after the reason";
+    }
+}
+#endif
 
 #ifndef _WIN32
 
