@@ -32,12 +32,27 @@ using i18n::Text;
 
 constexpr std::string_view kProgram = "tubepi-sheet";
 
+// Every option, and whether it takes a value; one a line.
 constexpr i18n::OptionRule kOptions[] = {
-    {"--ua", true},       {"--ia", true},     {"--class", true},         {"--q", true},
-    {"--load", true},     {"--cout", true},   {"--network", true},       {"--rm", true},
-    {"--margin", true},   {"--mhz", true},    {"--coil-diameter", true}, {"--coil-pitch", true},
-    {"--chart", true},    {"--format", true}, {"--output", true},        {"--lang", true},
-    {"--help", false},    {"-h", false},      {"--version", false},
+    {"--ua", true},
+    {"--ia", true},
+    {"--class", true},
+    {"--q", true},
+    {"--load", true},
+    {"--cout", true},
+    {"--network", true},
+    {"--rm", true},
+    {"--margin", true},
+    {"--coil-diameter", true},
+    {"--coil-pitch", true},
+    {"--mhz", true},
+    {"--chart", true},
+    {"--format", true},
+    {"--output", true},
+    {"--lang", true},
+    {"--help", false},
+    {"-h", false},
+    {"--version", false},
 };
 
 class Command {
@@ -140,10 +155,17 @@ std::optional<sheet::SheetInputs> Command::Inputs() {
     if (!network) return std::nullopt;
     in.network = static_cast<sheet::Network>(*network);
     sheet::CoilFormer former;
+    // Each number option given, into its place; one a line.
     const std::pair<std::string_view, double*> numbers[] = {
-        {"--ua", &in.ua_v},     {"--ia", &in.ia_a},         {"--q", &in.q},
-        {"--load", &in.load_ohms}, {"--cout", &in.cout_pf}, {"--rm", &in.rm_ohms},
-        {"--margin", &in.margin},  {"--coil-diameter", &former.diameter_cm}, {"--coil-pitch", &former.pitch_mm},
+        {"--ua", &in.ua_v},
+        {"--ia", &in.ia_a},
+        {"--q", &in.q},
+        {"--load", &in.load_ohms},
+        {"--cout", &in.cout_pf},
+        {"--rm", &in.rm_ohms},
+        {"--margin", &in.margin},
+        {"--coil-diameter", &former.diameter_cm},
+        {"--coil-pitch", &former.pitch_mm},
     };
     for (const auto& [option, value] : numbers) {
         if (!NumberOption(option, *value)) return std::nullopt;
@@ -161,11 +183,11 @@ int Command::Run() {
     if (line_.fault) return UsageError(i18n::FaultText(*line_.fault, style_.language));
     if (line_.Has("--help") || line_.Has("-h")) return WriteOut((*this)(Text::Help));
     if (line_.Has("--version")) return WriteOut(std::string(kProgram) + " " + TUBEPI_VERSION + "\n");
-    std::vector<std::string_view> languages;
-    for (const i18n::Language language : i18n::Languages()) languages.push_back(language.code);
     if (line_.Has("--lang") && !i18n::LanguageAsked(line_)) {
         std::string list;
-        for (const std::string_view code : languages) list += (list.empty() ? "" : ", ") + std::string(code);
+        for (const i18n::Language language : i18n::Languages()) {
+            list += (list.empty() ? "" : ", ") + std::string(language.code);
+        }
         return UsageError(i18n::Fill((*this)(Text::NotAChoice),
                                      {{"option", "--lang"}, {"text", *line_.Last("--lang")}, {"choices", list}}));
     }
