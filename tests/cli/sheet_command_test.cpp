@@ -341,6 +341,19 @@ TEST_F(OutputFileTest, AFileTheUserMayNotWriteIsRefused) {
     EXPECT_NE(Contents(), "earlier");
 }
 
+#else
+
+// A read-only file is refused, as the console's > refuses it, and keeps its attribute.
+TEST_F(OutputFileTest, AReadOnlyFileIsRefused) {
+    Put("earlier");
+    std::filesystem::permissions(file_, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    EXPECT_EQ(RunWith({"--ua", "2000", "--ia", "0.5", "--output", file_.string()}).status, kWriteFailed);
+    EXPECT_EQ(Contents(), "earlier");
+    EXPECT_NE(GetFileAttributesW(file_.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"sheet.csv"});
+    std::filesystem::permissions(file_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+}
+
 #endif
 
 // Standard output that refuses the sheet, as a full disk does.
