@@ -50,7 +50,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, std::span
         }
         std::vector<std::string>& values = line.given[std::string(name)];
         if (!rule->takesValue) {
-            if (equals != std::string_view::npos) fault(ArgumentFault::UnexpectedValue, name, argument.substr(equals + 1));
+            if (equals != std::string_view::npos) {
+                fault(ArgumentFault::UnexpectedValue, name, argument.substr(equals + 1));
+            }
         } else if (equals != std::string_view::npos) {
             values.emplace_back(argument.substr(equals + 1));
         } else if (i + 1 < arguments.size() && !LooksLikeOption(arguments[i + 1])) {

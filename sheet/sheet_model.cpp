@@ -66,7 +66,9 @@ BandSheet ComputeBand(const Design& design, double mhz) {
 std::vector<double> ExtraBands(std::vector<double> mhz) {
     std::sort(mhz.begin(), mhz.end());
     mhz.erase(std::unique(mhz.begin(), mhz.end()), mhz.end());
-    std::erase_if(mhz, [](double f) { return std::find(std::begin(kBandsMhz), std::end(kBandsMhz), f) != std::end(kBandsMhz); });
+    std::erase_if(mhz, [](double f) {
+        return std::find(std::begin(kBandsMhz), std::end(kBandsMhz), f) != std::end(kBandsMhz);
+    });
     return mhz;
 }
 

@@ -75,7 +75,8 @@ TEST(SheetCommandTest, ExitStatusAndMessage) {
         {{"--ua"}, kUsageError, "tubepi-sheet: --ua needs a value"},
         // An option followed by another option has no value, whatever follows.
         {{"--ua", "--ia", "0.5"}, kUsageError, "tubepi-sheet: --ua needs a value"},
-        {{"--ua", "2000", "--ia", "0.5", "--format", "--lang", "en"}, kUsageError, "tubepi-sheet: --format needs a value"},
+        {{"--ua", "2000", "--ia", "0.5", "--format", "--lang", "en"}, kUsageError,
+         "tubepi-sheet: --format needs a value"},
         {{"--ua", "2000", "--ia", "0.5", "--mhz", "-h"}, kUsageError, "tubepi-sheet: --mhz needs a value"},
         {{"--help=yes"}, kUsageError, "tubepi-sheet: unexpected value 'yes'"},
         {{"--ua", "2000", "--ia", "0.5", "--bogus", "1"}, kUsageError, "tubepi-sheet: unknown option --bogus"},
@@ -142,7 +143,8 @@ TEST(SheetCommandTest, TheTextSheetsFiguresInOneForm) {
         frequencies.push_back(frequency);
         for (std::string figure; cells >> figure;) EXPECT_LE(SignificantDigits(figure), 4u) << line;
     }
-    const std::vector<std::string> table = {"1.8", "3.5", "7", "14", "18", "21", "24.7", "28", "50", "0.0001", "1e6"};
+    const std::vector<std::string> table = {"1.8", "3.5", "7",  "14",     "18", "21",
+                                            "24.7", "28", "50", "0.0001", "1e6"};
     std::vector<std::string> threeTables;
     for (int i = 0; i < 3; ++i) threeTables.insert(threeTables.end(), table.begin(), table.end());
     EXPECT_EQ(frequencies, threeTables);
