@@ -16,6 +16,7 @@ enum class Network { Pi, PiL };
 struct CoilFormer {
     double diameter_cm = 0;
     double pitch_mm = 0;  // winding pitch, mm per turn
+    std::optional<double> wire_mm = std::nullopt;  // bare wire's or tube's outer diameter
 };
 
 struct SheetInputs {
@@ -47,6 +48,8 @@ enum class RefusalKind {
     FrequencyNotPositive,    // value
     CoilDiameterNotPositive, // value
     CoilPitchNotPositive,    // value
+    WireNotPositive,         // value
+    WireThickerThanPitch,    // value = the wire, pitch_mm
     RmOutsideRange,          // value = Rm, load_ohms = R2, rl_ohms = Rl: needs R2 < Rm < Rl
     QTooLow,                 // q_min, rl_ohms, ro_ohms: needs Q² + 1 > Rl/Ro
     ResultNotFinite,         // a figure overflowed (absurd inputs): never shown as inf or nan
@@ -59,6 +62,7 @@ struct Refusal {
     double ro_ohms = 0;
     double load_ohms = 0;
     double q_min = 0;  // the smallest Q that works is just above this: √(Rl/Ro − 1)
+    double pitch_mm = 0;
 };
 
 // A point of a response curve: attenuation in dB relative to the band's own frequency

@@ -19,6 +19,8 @@ i18n::Text TextOf(RefusalKind kind) {
         case FrequencyNotPositive: return i18n::Text::FrequencyNotPositive;
         case CoilDiameterNotPositive: return i18n::Text::CoilDiameterNotPositive;
         case CoilPitchNotPositive: return i18n::Text::CoilPitchNotPositive;
+        case WireNotPositive: return i18n::Text::WireNotPositive;
+        case WireThickerThanPitch: return i18n::Text::WireThickerThanPitch;
         case RmOutsideRange: return i18n::Text::RmOutsideRange;
         case QTooLow: return i18n::Text::QTooLow;
         case ResultNotFinite: return i18n::Text::ResultNotFinite;
@@ -30,14 +32,15 @@ i18n::Text TextOf(RefusalKind kind) {
 
 std::string RefusalText(const Refusal& refusal, const WriterStyle& style) {
     const char separator = style.separator;
-    // The value as the user gave it; the others as results, the smallest Q rounded up so that
-    // any Q above the figure shown works.
+    // The value and the pitch as the user gave them; the others as results, the smallest Q
+    // rounded up so that any Q above the figure shown works.
     return i18n::Fill(i18n::Translate(TextOf(refusal.kind), style.language),
                       {{"value", RoundTripText(refusal.value, separator)},
                        {"rl", ShownText(refusal.rl_ohms, separator)},
                        {"ro", ShownText(refusal.ro_ohms, separator)},
                        {"load", ShownText(refusal.load_ohms, separator)},
-                       {"q", ShownTextRoundedUp(refusal.q_min, separator)}});
+                       {"q", ShownTextRoundedUp(refusal.q_min, separator)},
+                       {"pitch", RoundTripText(refusal.pitch_mm, separator)}});
 }
 
 }  // namespace tubepi::sheet
