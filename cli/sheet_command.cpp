@@ -35,6 +35,7 @@ struct Typed {
     std::string ua, ia, tubeClass = "AB", q, load, cout, network = "pi", rm, margin, coilDiameter, coilPitch, chart;
     std::string format = "text", output, lang;
     std::vector<std::string> mhz;
+    std::string wireDiameter;
 };
 
 // The language a --lang among the arguments asks for, before anything else is read, so that
@@ -121,6 +122,10 @@ std::optional<sheet::SheetInputs> Command::Inputs(CLI::App& app, const Typed& ty
         status_ = UsageError((*this)(Text::CoilNeedsBoth));
         return std::nullopt;
     }
+    if (given("--wire-diameter") && !given("--coil-diameter")) {
+        status_ = UsageError((*this)(Text::WireNeedsFormer));
+        return std::nullopt;
+    }
     if (!Number("--ua", typed.ua, in.ua_v) || !Number("--ia", typed.ia, in.ia_a)) return std::nullopt;
     const auto tubeClass = Choice("--class", typed.tubeClass, {"ab", "b", "c"});
     if (!tubeClass) return std::nullopt;
@@ -141,6 +146,11 @@ std::optional<sheet::SheetInputs> Command::Inputs(CLI::App& app, const Typed& ty
         if (!Number("--coil-diameter", typed.coilDiameter, former.diameter_cm)
             || !Number("--coil-pitch", typed.coilPitch, former.pitch_mm)) {
             return std::nullopt;
+        }
+        if (given("--wire-diameter")) {
+            double wire = 0;
+            if (!Number("--wire-diameter", typed.wireDiameter, wire)) return std::nullopt;
+            former.wire_mm = wire;
         }
         in.coil = former;
     }
@@ -173,6 +183,7 @@ int Command::Run(const std::vector<std::string>& arguments) {
     };
     for (const auto& [name, place] : options) app.add_option(name, *place);
     app.add_option("--mhz", typed.mhz);
+    app.add_option("--wire-diameter", typed.wireDiameter);
 
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());

@@ -14,6 +14,7 @@ namespace {
 constexpr int kWidestSearch = 2200;
 // The bisection stops here, far inside the 1e-9 the turns are promised to.
 constexpr double kTolerance = 1e-14;
+constexpr double kMu0 = 4e-7 * std::numbers::pi;
 
 }  // namespace
 
@@ -22,8 +23,9 @@ CoilWinding WindCoil(double l_uh, const CoilFormer& former) {
         return SolenoidMicrohenries(turns, former.diameter_cm, former.pitch_mm, former.wire_mm);
     };
     // L grows with N. Start from a long coil's N (K_L = 1, so too few turns), then bracket.
-    const double radius_m = former.diameter_cm / 200;
-    const double guess = l_uh * 1e-6 * (former.pitch_mm / 1000) / (4e-7 * std::numbers::pi * std::numbers::pi * radius_m * radius_m);
+    const double radius_m = (former.diameter_cm / 100 + former.wire_mm.value_or(0) / 1000) / 2;
+    double guess = l_uh * 1e-6 * (former.pitch_mm / 1000) / (kMu0 * std::numbers::pi * radius_m * radius_m);
+    if (!(guess > 0 && std::isfinite(guess))) guess = 1;
     double low = guess;
     double high = guess;
     for (int i = 0; i < kWidestSearch && inductance(low) > l_uh; ++i) low /= 2;

@@ -39,6 +39,7 @@ void ExpectRefusal(const SheetResult& result, const Refusal& expected) {
     EXPECT_PRED2(SameFigure, r.ro_ohms, expected.ro_ohms);
     EXPECT_PRED2(SameFigure, r.load_ohms, expected.load_ohms);
     EXPECT_NEAR(r.q_min, expected.q_min, 1e-12 * expected.q_min);
+    EXPECT_EQ(r.pitch_mm, expected.pitch_mm);
 }
 
 struct RefusalCase {
@@ -61,6 +62,9 @@ TEST(SheetRefusalsTest, EachKindWithItsFigures) {
          {K::FrequencyNotPositive, 0}},
         {"coil diameter zero", With([](auto& in) { in.coil = CoilFormer{0, 2}; }), {K::CoilDiameterNotPositive, 0}},
         {"coil pitch negative", With([](auto& in) { in.coil = CoilFormer{5, -2}; }), {K::CoilPitchNotPositive, -2}},
+        {"wire zero", With([](auto& in) { in.coil = CoilFormer{5, 2, 0}; }), {K::WireNotPositive, 0}},
+        {"wire thicker than the pitch", With([](auto& in) { in.coil = CoilFormer{5, 2, 2.01}; }),
+         {.kind = K::WireThickerThanPitch, .value = 2.01, .pitch_mm = 2}},
         {"Pi-L, Rm at the load",
          With([](auto& in) { in.network = Network::PiL; in.rm_ohms = 50; }),
          {.kind = K::RmOutsideRange, .value = 50, .rl_ohms = 1000, .load_ohms = 50}},
@@ -87,6 +91,7 @@ TEST(SheetRefusalsTest, LimitsThemselvesAreAccepted) {
         With([](auto& in) { in.q = 30; }),
         With([](auto& in) { in.margin = 1; }),
         With([](auto& in) { in.cout_pf = 0; }),
+        With([](auto& in) { in.coil = CoilFormer{5, 2, 2}; }),  // touching turns
         With([](auto& in) { in.load_ohms = 20; in.q = 7.000001; }),
         With([](auto& in) { in.network = Network::PiL; in.rm_ohms = 999.999; }),
     };
@@ -103,7 +108,11 @@ TEST(SheetRefusalsTest, ChecksGoInOrderSoTheFirstFaultIsTheOneReported) {
     in.load_ohms = 900;  // Q would be too low too, but Rm is checked first
     ExpectRefusal(ComputeSheet(in), {.kind = RefusalKind::RmOutsideRange, .value = 5000, .rl_ohms = 1000,
                                      .load_ohms = 900});
-    in.coil = CoilFormer{5, 0};
+    in.coil = CoilFormer{5, 1, 3};
+    ExpectRefusal(ComputeSheet(in), {.kind = RefusalKind::WireThickerThanPitch, .value = 3, .pitch_mm = 1});
+    in.coil = CoilFormer{5, 1, -3};
+    ExpectRefusal(ComputeSheet(in), {RefusalKind::WireNotPositive, -3});
+    in.coil = CoilFormer{5, 0, -3};
     ExpectRefusal(ComputeSheet(in), {RefusalKind::CoilPitchNotPositive, 0});
     in.coil = CoilFormer{-1, 0};
     ExpectRefusal(ComputeSheet(in), {RefusalKind::CoilDiameterNotPositive, -1});
@@ -136,6 +145,8 @@ TEST(SheetRefusalsTest, NonFiniteInputIsRefusedAsItsOwnField) {
         {"coil diameter infinite", With([](auto& in) { in.coil = CoilFormer{kInf, 2}; }),
          {K::CoilDiameterNotPositive, kInf}},
         {"coil pitch NaN", With([](auto& in) { in.coil = CoilFormer{5, kNan}; }), {K::CoilPitchNotPositive, kNan}},
+        {"wire NaN", With([](auto& in) { in.coil = CoilFormer{5, 2, kNan}; }), {K::WireNotPositive, kNan}},
+        {"wire infinite", With([](auto& in) { in.coil = CoilFormer{5, 2, kInf}; }), {K::WireNotPositive, kInf}},
         // Even for a Pi, which does not use it: it would stand in the sheet's inputs.
         {"Rm NaN", With([](auto& in) { in.rm_ohms = kNan; }),
          {.kind = K::RmOutsideRange, .value = kNan, .rl_ohms = 1000, .load_ohms = 50}},
