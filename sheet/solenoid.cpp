@@ -9,13 +9,11 @@ namespace tubepi::sheet {
 
 namespace {
 
-// The classical µ0; the SI value of 2019 differs by 5e-10, below what the sheet shows.
-constexpr double kMu0 = 4e-7 * std::numbers::pi;
 constexpr double kMicrohenries = 1e6;
 
 struct Elliptic {
-    double k;            // K(k), first kind
-    double k_minus_e;    // (K − E)/k², which stays exact as k → 0 where K − E cancels
+    double first;              // K(k)
+    double first_less_second;  // (K − E)/k², which stays exact as k → 0 where K − E cancels
 };
 
 // By the arithmetic-geometric mean, with E/K = 1 − Σ 2ⁿ⁻¹·cₙ² and c₀ = k. cₙ₊₁ = cₙ²/(4·aₙ₊₁)
@@ -35,8 +33,8 @@ Elliptic CompleteElliptic(double k, double k_prime) {
         weight *= 2;
         sum += weight * q * q;
     }
-    const double k_first = std::numbers::pi / (2 * a);
-    return {k_first, k_first * sum};
+    const double first = std::numbers::pi / (2 * a);
+    return {first, first * sum};
 }
 
 double Square(double x) { return x * x; }
@@ -58,9 +56,9 @@ double NagaokaCoefficient(double diameter, double length) {
     const double k = diameter / hypotenuse;
     const double k_prime = length / hypotenuse;
     const Elliptic elliptic = CompleteElliptic(k, k_prime);
-    const double e = elliptic.k - k * k * elliptic.k_minus_e;
+    const double second = elliptic.first - k * k * elliptic.first_less_second;
     // 4/(3π·k')·[(k'²/k²)·K − ((k'² − k²)/k²)·E − k], regrouped as (k'²/k²)·(K − E) + E − k.
-    return 4 / (3 * std::numbers::pi * k_prime) * (k_prime * k_prime * elliptic.k_minus_e + e - k);
+    return 4 / (3 * std::numbers::pi * k_prime) * (k_prime * k_prime * elliptic.first_less_second + second - k);
 }
 
 double SolenoidMicrohenries(double turns, double diameter_cm, double pitch_mm, std::optional<double> wire_mm) {

@@ -4,9 +4,13 @@
 // The inductance of a single-layer solenoid: Nagaoka's current sheet, and with a round wire
 // Rosa's corrections for the wire's own and mutual inductance (Rosa 1907, in Grover's form).
 
+#include <numbers>
 #include <optional>
 
 namespace tubepi::sheet {
+
+// The classical µ0, H/m; the SI value of 2019 differs by 5e-10, below what the sheet shows.
+inline constexpr double kMu0 = 4e-7 * std::numbers::pi;
 
 // Nagaoka's coefficient of a current sheet of diameter d and length ℓ (any one unit).
 double NagaokaCoefficient(double diameter, double length);

@@ -14,7 +14,6 @@ namespace {
 constexpr int kWidestSearch = 2200;
 // The bisection stops here, far inside the 1e-9 the turns are promised to.
 constexpr double kTolerance = 1e-14;
-constexpr double kMu0 = 4e-7 * std::numbers::pi;
 
 }  // namespace
 
