@@ -37,7 +37,8 @@ std::optional<Refusal> RefuseInputs(const SheetInputs& in) {
         }
         // Touching turns are the closest winding there is.
         if (coil.wire_mm && *coil.wire_mm > coil.pitch_mm) {
-            return Refusal{.kind = RefusalKind::WireThickerThanPitch, .value = *coil.wire_mm, .pitch_mm = coil.pitch_mm};
+            return Refusal{
+                .kind = RefusalKind::WireThickerThanPitch, .value = *coil.wire_mm, .pitch_mm = coil.pitch_mm};
         }
     }
     return std::nullopt;

@@ -37,7 +37,9 @@ nlohmann::json At(const nlohmann::json& object, const char* key) {
     return object.is_object() && object.contains(key) ? object[key] : nlohmann::json();
 }
 
-std::optional<double> Figure(const std::optional<tubepi::sheet::CoilWinding>& coil, double tubepi::sheet::CoilWinding::*figure) {
+using tubepi::sheet::CoilWinding;
+
+std::optional<double> Figure(const std::optional<CoilWinding>& coil, double CoilWinding::*figure) {
     return coil ? std::optional((*coil).*figure) : std::nullopt;
 }
 
@@ -97,8 +99,8 @@ int main(int argc, char** argv) {
         Expect(b["c1_net_pf"], g.c1_net_pf, band + "c1_net_pf");
         Expect(b["harmonic_db"]["2"], g.harmonic2_db, band + "harmonic 2");
         Expect(b["harmonic_db"]["3"], g.harmonic3_db, band + "harmonic 3");
-        Expect(At(b, "coil_turns"), Figure(g.coil, &tubepi::sheet::CoilWinding::turns), band + "coil_turns");
-        Expect(At(b, "coil_length_cm"), Figure(g.coil, &tubepi::sheet::CoilWinding::length_cm), band + "coil_length_cm");
+        Expect(At(b, "coil_turns"), Figure(g.coil, &CoilWinding::turns), band + "coil_turns");
+        Expect(At(b, "coil_length_cm"), Figure(g.coil, &CoilWinding::length_cm), band + "coil_length_cm");
         for (const char* absent : {"l2_uh", "l2_turns"}) {
             if (b.contains(absent)) {
                 std::fprintf(stderr, "%s%s is there for a Pi network\n", band.c_str(), absent);
