@@ -45,6 +45,7 @@ constexpr i18n::OptionRule kOptions[] = {
     {"--margin", true},
     {"--coil-diameter", true},
     {"--coil-pitch", true},
+    {"--wire-diameter", true},
     {"--mhz", true},
     {"--chart", true},
     {"--format", true},
@@ -147,6 +148,10 @@ std::optional<sheet::SheetInputs> Command::Inputs() {
         UsageError((*this)(Text::CoilNeedsBoth));
         return std::nullopt;
     }
+    if (line_.Has("--wire-diameter") && !line_.Has("--coil-diameter")) {
+        UsageError((*this)(Text::WireNeedsFormer));
+        return std::nullopt;
+    }
     // In the order of sheet::TubeClass and sheet::Network.
     const auto tubeClass = Choice("--class", {"ab", "b", "c"});
     if (!tubeClass) return std::nullopt;
@@ -169,6 +174,11 @@ std::optional<sheet::SheetInputs> Command::Inputs() {
     };
     for (const auto& [option, value] : numbers) {
         if (!NumberOption(option, *value)) return std::nullopt;
+    }
+    if (line_.Has("--wire-diameter")) {
+        double wire = 0;
+        if (!NumberOption("--wire-diameter", wire)) return std::nullopt;
+        former.wire_mm = wire;
     }
     if (line_.Has("--coil-diameter")) in.coil = former;
     for (const std::string& text : line_.All("--mhz")) {

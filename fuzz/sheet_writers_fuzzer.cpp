@@ -34,7 +34,10 @@ sheet::SheetInputs InputsFrom(FuzzedDataProvider& provider) {
     in.network = provider.ConsumeBool() ? sheet::Network::Pi : sheet::Network::PiL;
     in.rm_ohms = Figure(provider, 1, 3000);
     in.margin = Figure(provider, 1, 5);
-    if (provider.ConsumeBool()) in.coil = sheet::CoilFormer{Figure(provider, 0.5, 20), Figure(provider, 0.2, 10)};
+    if (provider.ConsumeBool()) {
+        in.coil = sheet::CoilFormer{Figure(provider, 0.5, 20), Figure(provider, 0.2, 10)};
+        if (provider.ConsumeBool()) in.coil->wire_mm = Figure(provider, 0.1, 5);
+    }
     while (provider.remaining_bytes() > 0 && in.extra_mhz.size() < 4) in.extra_mhz.push_back(Figure(provider, 0.1, 500));
     return in;
 }

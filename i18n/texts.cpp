@@ -75,6 +75,8 @@ constexpr Entry kTexts[] = {
     {Text::WontTune, N_("не настроить")},
     {Text::WontTuneNote, N_("Не настроить: выходная ёмкость лампы больше, чем нужная на этом диапазоне C1.")},
     {Text::TapsNote, N_("Витки и длина намотки отводов считаются от конца C1 (от лампы).")},
+    {Text::CoilModelNote,
+     N_("Витки — по модели соленоида: коэффициент Нагаоки, с диаметром провода — поправки Розы на круглый провод.")},
     {Text::ChartTitle, N_("Ослабление контура, настроенного на {mhz} МГц")},
     {Text::FrequencyAxis, N_("Частота, МГц")},
     {Text::AttenuationAxis, N_("Ослабление, дБ")},
@@ -93,6 +95,8 @@ constexpr Entry kTexts[] = {
     {Text::PiLNeedsRlAboveLoad,
      N_("П-L-контур невозможен при Rl = {rl} Ом и нагрузке {load} Ом: "
         "Rl должно быть больше нагрузки; подойдёт П-контур")},
+    {Text::WireNotPositive, N_("Диаметр провода должен быть больше 0 мм (задано {value} мм)")},
+    {Text::WireThickerThanPitch, N_("Провод диаметром {value} мм толще шага намотки {pitch} мм")},
     {Text::RmOutsideRange, N_("Rm должно быть больше {ro_min} Ом и меньше {rl_below} Ом (задано {value} Ом)")},
     {Text::QTooLow, N_("Добротность Q должна быть больше {q} при Rl = {rl} Ом и нагрузке {ro} Ом")},
     {Text::NoQForLoads,
@@ -114,6 +118,7 @@ constexpr Entry kTexts[] = {
   --margin X          номинальное напряжение конденсатора = X × амплитуда (2)
   --coil-diameter СМ  вместе с --coil-pitch: каркас катушки с отводами
   --coil-pitch ММ     шаг намотки, мм на виток
+  --wire-diameter ММ  с каркасом: диаметр провода или трубки, мм
   --mhz F             ещё одна частота, МГц; можно повторять
   --chart F           для html: диапазон, чья кривая рисуется (первый)
   --format ФОРМАТ     text, csv, json или html (text)
@@ -131,6 +136,7 @@ constexpr Entry kTexts[] = {
     {Text::UnknownOption, N_("неизвестный параметр {option}")},
     {Text::UnexpectedValue, N_("лишнее значение «{text}»")},
     {Text::CoilNeedsBoth, N_("--coil-diameter и --coil-pitch задаются только вместе")},
+    {Text::WireNeedsFormer, N_("--wire-diameter задаётся только с --coil-diameter и --coil-pitch")},
     {Text::ChartBandUnknown, N_("--chart: {mhz} МГц нет среди частот листа")},
     {Text::CannotWrite, N_("не удалось записать {file}: {reason}")},
     {Text::StandardOutput, N_("стандартный вывод")},
@@ -141,6 +147,7 @@ constexpr Entry kTexts[] = {
     {Text::ExtraFrequency, N_("Ещё частота")},
     {Text::CoilDiameter, N_("Диаметр каркаса")},
     {Text::CoilPitch, N_("Шаг намотки")},
+    {Text::WireDiameter, N_("Диаметр провода")},
     {Text::BandsTable, N_("Таблица диапазонов")},
     {Text::ResponseChartName, N_("График ослабления")},
     {Text::SaveCsv, N_("Сохранить CSV…")},
@@ -151,6 +158,7 @@ constexpr Entry kTexts[] = {
     {Text::FieldEmpty, N_("Поле «{field}» не заполнено")},
     {Text::FieldNotANumber, N_("{field}: «{text}» — не число")},
     {Text::CoilFieldsTogether, N_("Диаметр каркаса и шаг намотки задаются только вместе")},
+    {Text::WireFieldNeedsFormer, N_("Диаметр провода задаётся только с диаметром каркаса и шагом намотки")},
     {Text::CannotSave, N_("Не удалось записать {file}: {reason}")},
     {Text::PrintUnavailable, N_("Печать недоступна: {reason}")},
 };

@@ -33,6 +33,14 @@ std::optional<Refusal> RefuseInputs(const SheetInputs& in) {
             return Refuse(RefusalKind::CoilDiameterNotPositive, coil.diameter_cm);
         }
         if (!IsFinitePositive(coil.pitch_mm)) return Refuse(RefusalKind::CoilPitchNotPositive, coil.pitch_mm);
+        if (coil.wire_mm && !IsFinitePositive(*coil.wire_mm)) {
+            return Refuse(RefusalKind::WireNotPositive, *coil.wire_mm);
+        }
+        // Touching turns are the closest winding there is.
+        if (coil.wire_mm && *coil.wire_mm > coil.pitch_mm) {
+            return Refusal{
+                .kind = RefusalKind::WireThickerThanPitch, .value = *coil.wire_mm, .pitch_mm = coil.pitch_mm};
+        }
     }
     return std::nullopt;
 }

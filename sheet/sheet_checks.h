@@ -10,7 +10,7 @@
 
 namespace tubepi::sheet {
 
-// The inputs alone, Ua through the coil's pitch. A non-finite input is refused as the kind of
+// The inputs alone, Ua through the wire's diameter. A non-finite input is refused as the kind of
 // its own field, with the value as given.
 std::optional<Refusal> RefuseInputs(const SheetInputs& inputs);
 

@@ -16,6 +16,7 @@ enum class Network { Pi, PiL };
 struct CoilFormer {
     double diameter_cm = 0;
     double pitch_mm = 0;  // winding pitch, mm per turn
+    std::optional<double> wire_mm = std::nullopt;  // bare wire's or tube's outer diameter
 };
 
 struct SheetInputs {
@@ -49,6 +50,8 @@ enum class RefusalKind {
     CoilDiameterNotPositive, // value
     CoilPitchNotPositive,    // value
     PiLNeedsRlAboveLoad,     // rl_ohms, load_ohms: no Rm lies between them; a Pi would do
+    WireNotPositive,         // value
+    WireThickerThanPitch,    // value = the wire, pitch_mm
     RmOutsideRange,          // value = Rm, ro_min, rl_ohms = Rl: needs ro_min < Rm < Rl, where ro_min
                              // is R2, or more where the Q given needs it
     QTooLow,                 // q_min, rl_ohms, ro_ohms: needs Q² + 1 > Rl/Ro, with q_min below 30
@@ -66,6 +69,7 @@ struct Refusal {
     double q_min = 0;  // the smallest Q that works is just above this: √(Rl/Ro − 1)
     double ro_min = 0;
     double rl_max = 0;
+    double pitch_mm = 0;
 };
 
 // A point of a response curve: attenuation in dB relative to the band's own frequency

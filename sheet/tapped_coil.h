@@ -6,7 +6,8 @@
 
 namespace tubepi::sheet {
 
-// From L = D²·N²/(45·D + 100·ℓ), L in µH, D and ℓ in cm, with ℓ = N·pitch.
+// The N at which the solenoid model (sheet/solenoid.h) gives `l_uh`, to well within 1e-9
+// relative; ℓ = N·pitch. Non-finite where no N does, which the sheet then refuses.
 CoilWinding WindCoil(double l_uh, const CoilFormer& former);
 
 }  // namespace tubepi::sheet

@@ -12,9 +12,9 @@ namespace {
 using i18n::Text;
 namespace name = sheet_control;
 
-constexpr int kRefusalRow = 6;
-constexpr int kNotesRow = 8;
-constexpr int kButtonsRow = 10;
+constexpr int kRefusalRow = 8;
+constexpr int kNotesRow = 10;
+constexpr int kButtonsRow = 12;
 constexpr int kInputSpan = 5;
 constexpr int kButtonSpan = 4;
 
@@ -38,6 +38,7 @@ constexpr Input kInputs[] = {
     {name::kMargin, Text::Margin, std::nullopt, SheetControlKind::NumberField},
     {name::kCoilDiameter, Text::CoilDiameter, Text::Centimetre, SheetControlKind::NumberField},
     {name::kCoilPitch, Text::CoilPitch, Text::Millimetre, SheetControlKind::NumberField},
+    {name::kWireDiameter, Text::WireDiameter, Text::Millimetre, SheetControlKind::NumberField},
     {name::kExtraMhz, Text::ExtraFrequency, Text::Megahertz, SheetControlKind::NumberField},
 };
 constexpr int kInputsPerRow = 4;

@@ -43,8 +43,8 @@ struct SheetControl {
 // row; a button takes four, five buttons a row.
 inline constexpr int kSheetGridColumns = 20;
 // The rows that take the height the window gains as it grows: the table's and the chart's.
-inline constexpr int kSheetTableRow = 7;
-inline constexpr int kSheetChartRow = 9;
+inline constexpr int kSheetTableRow = 9;
+inline constexpr int kSheetChartRow = 11;
 // Pixels at 96 dpi: the size the window first opens at, and the least it can be made.
 inline constexpr int kSheetInitialWidth = 980;
 inline constexpr int kSheetInitialHeight = 720;
@@ -64,6 +64,7 @@ inline constexpr std::string_view kRm = "SheetRm";
 inline constexpr std::string_view kMargin = "SheetMargin";
 inline constexpr std::string_view kCoilDiameter = "SheetCoilDiameter";
 inline constexpr std::string_view kCoilPitch = "SheetCoilPitch";
+inline constexpr std::string_view kWireDiameter = "SheetWireDiameter";
 inline constexpr std::string_view kExtraMhz = "SheetExtraMhz";
 inline constexpr std::string_view kRefusal = "SheetRefusal";
 inline constexpr std::string_view kTable = "SheetTable";

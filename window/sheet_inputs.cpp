@@ -89,10 +89,13 @@ ReadInputs ReadSheetInputs(const SheetView& view, i18n::Language language) {
     }
     const std::optional<double> diameter = read.Optional(name::kCoilDiameter);
     const std::optional<double> pitch = read.Optional(name::kCoilPitch);
+    const std::optional<double> wire = read.Optional(name::kWireDiameter);
     if (read.Empty(name::kCoilDiameter) != read.Empty(name::kCoilPitch)) {
         read.Refuse(std::string(read.Translate(Text::CoilFieldsTogether)));
+    } else if (read.Empty(name::kCoilDiameter) && !read.Empty(name::kWireDiameter)) {
+        read.Refuse(std::string(read.Translate(Text::WireFieldNeedsFormer)));
     } else if (diameter && pitch) {
-        in.coil = sheet::CoilFormer{*diameter, *pitch};
+        in.coil = sheet::CoilFormer{*diameter, *pitch, wire};
     }
     if (const std::optional<double> extra = read.Optional(name::kExtraMhz)) in.extra_mhz.push_back(*extra);
     if (!read.Refusal().empty()) return read.Refusal();

@@ -21,6 +21,7 @@ constexpr std::pair<std::string_view, std::string_view> kRememberedFields[] = {
     {"inputs/margin", name::kMargin},
     {"inputs/coilDiameter", name::kCoilDiameter},
     {"inputs/coilPitch", name::kCoilPitch},
+    {"inputs/wireDiameter", name::kWireDiameter},
     {"inputs/extraMhz", name::kExtraMhz},
 };
 constexpr std::string_view kNetworkKey = "inputs/network";

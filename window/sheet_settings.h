@@ -3,7 +3,8 @@
 // What the sheet window keeps between runs: its own inputs (not Ua, Ia, the class or Q, which
 // come from the main window) and its place and size. Keys: "inputs/load", "inputs/cout",
 // "inputs/network" ("pi" or "pi-l"), "inputs/rm", "inputs/margin", "inputs/coilDiameter",
-// "inputs/coilPitch", "inputs/extraMhz", and "window/geometry" ("left,top,width,height").
+// "inputs/coilPitch", "inputs/wireDiameter", "inputs/extraMhz", and "window/geometry"
+// ("left,top,width,height").
 
 #include "window/sheet_view.h"
 

@@ -26,7 +26,10 @@ Json InputsOf(const SheetInputs& in) {
         {"rm_ohms", Number(in.rm_ohms)},
         {"margin", Number(in.margin)},
     };
-    if (in.coil) inputs["coil"] = {{"diameter_cm", Number(in.coil->diameter_cm)}, {"pitch_mm", Number(in.coil->pitch_mm)}};
+    if (in.coil) {
+        inputs["coil"] = {{"diameter_cm", Number(in.coil->diameter_cm)}, {"pitch_mm", Number(in.coil->pitch_mm)}};
+        if (in.coil->wire_mm) inputs["coil"]["wire_diameter_mm"] = Number(*in.coil->wire_mm);
+    }
     Json extra = Json::array();
     for (const double mhz : in.extra_mhz) extra.push_back(Number(mhz));
     inputs["extra_mhz"] = extra;

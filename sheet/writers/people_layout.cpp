@@ -77,6 +77,7 @@ std::vector<LabelledValue> InputLines(const Sheet& sheet, const WriterStyle& sty
     if (in.coil) {
         lines.push_back({t(Text::CoilFormer), t.Given(in.coil->diameter_cm, Text::Centimetre) + ", "
                                                   + t.Given(in.coil->pitch_mm, Text::Millimetre)});
+        if (in.coil->wire_mm) lines.push_back({t(Text::WireDiameter), t.Given(*in.coil->wire_mm, Text::Millimetre)});
     }
     lines.push_back({t(Text::LoadResistance), t.Shown(sheet.load_resistance_ohms) + " " + t(Text::Ohm)});
     lines.push_back({t(Text::OutputPower), t.Shown(sheet.output_power_w) + " " + t(Text::Watt)});
@@ -119,6 +120,7 @@ std::vector<BandTable> BandTables(const Sheet& sheet, const WriterStyle& style) 
         network.Add({t(Text::TapLength), t(Text::Centimetre)},
                     [&](const BandSheet& b) { return orDash(b.coil, &CoilWinding::length_cm); });
         network.Note(t(Text::TapsNote));
+        network.Note(t(Text::CoilModelNote));
     }
     if (l2Coil) {
         network.Add({t(Text::L2Turns), ""}, [&](const BandSheet& b) { return orDash(b.l2_coil, &CoilWinding::turns); });

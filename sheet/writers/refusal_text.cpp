@@ -20,6 +20,8 @@ i18n::Text TextOf(RefusalKind kind) {
         case CoilDiameterNotPositive: return i18n::Text::CoilDiameterNotPositive;
         case CoilPitchNotPositive: return i18n::Text::CoilPitchNotPositive;
         case PiLNeedsRlAboveLoad: return i18n::Text::PiLNeedsRlAboveLoad;
+        case WireNotPositive: return i18n::Text::WireNotPositive;
+        case WireThickerThanPitch: return i18n::Text::WireThickerThanPitch;
         case RmOutsideRange: return i18n::Text::RmOutsideRange;
         case QTooLow: return i18n::Text::QTooLow;
         case NoQForLoads: return i18n::Text::NoQForLoads;
@@ -42,7 +44,8 @@ std::string RefusalText(const Refusal& refusal, const WriterStyle& style) {
                        {"q", ShownTextRoundedUp(refusal.q_min, separator)},
                        {"ro_min", ShownTextRoundedUp(refusal.ro_min, separator)},
                        {"rl_below", ShownTextRoundedDown(refusal.rl_ohms, separator)},
-                       {"rl_max", ShownTextRoundedDown(refusal.rl_max, separator)}});
+                       {"rl_max", ShownTextRoundedDown(refusal.rl_max, separator)},
+                       {"pitch", RoundTripText(refusal.pitch_mm, separator)}});
 }
 
 }  // namespace tubepi::sheet

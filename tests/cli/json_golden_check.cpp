@@ -1,13 +1,16 @@
-// Checks the JSON that `tubepi-sheet --ua 2000 --ia 0.5 --format json` printed against the
-// worked example of the model's golden table (mpmath, 50 digits: make_sheet_golden.py), to
-// 1e-9 relative: json_golden_check FILE. Built for the target, so that the program's own
-// output on Linux, under qemu and under Wine meets the same figures.
+// Checks the JSON that `tubepi-sheet --ua 2000 --ia 0.5 [coil options] --format json` printed
+// against a Pi design of the worked example in the model's golden table (mpmath, 50 digits:
+// make_sheet_golden.py), to 1e-9 relative: json_golden_check FILE [DESIGN], DESIGN by default
+// pi_ab_worked_example. Built for the target, so that the program's own output on Linux, under
+// qemu and under Wine meets the same figures.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -29,25 +32,43 @@ void Expect(const nlohmann::json& actual, std::optional<double> expected, const 
     }
 }
 
+// The member, or null where the object lacks it.
+nlohmann::json At(const nlohmann::json& object, const char* key) {
+    return object.is_object() && object.contains(key) ? object[key] : nlohmann::json();
+}
+
+using tubepi::sheet::CoilWinding;
+
+std::optional<double> Figure(const std::optional<CoilWinding>& coil, double CoilWinding::*figure) {
+    return coil ? std::optional((*coil).*figure) : std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using tubepi::sheet::golden::kSheets;
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: json_golden_check FILE\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: json_golden_check FILE [DESIGN]\n");
         return 2;
     }
+    const std::string_view design = argc == 3 ? argv[2] : "pi_ab_worked_example";
     std::ifstream file(argv[1], std::ios::binary);
     const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
     if (json.is_discarded()) {
         std::fprintf(stderr, "%s is not JSON\n", argv[1]);
         return 1;
     }
-    const auto& golden = kSheets.front();
-    if (std::string(golden.name) != "pi_ab_worked_example") {
-        std::fprintf(stderr, "the golden table no longer starts with the worked example\n");
-        return 1;
+    const auto found = std::find_if(kSheets.begin(), kSheets.end(), [&](const auto& s) { return s.name == design; });
+    if (found == kSheets.end()) {
+        std::fprintf(stderr, "the golden table holds no design %s\n", argv[2]);
+        return 2;
     }
+    const auto& golden = *found;
+    const auto& coil = golden.inputs.coil;
+    const nlohmann::json givenCoil = At(At(json, "inputs"), "coil");
+    Expect(At(givenCoil, "diameter_cm"), coil ? std::optional(coil->diameter_cm) : std::nullopt, "former");
+    Expect(At(givenCoil, "pitch_mm"), coil ? std::optional(coil->pitch_mm) : std::nullopt, "pitch");
+    Expect(At(givenCoil, "wire_diameter_mm"), coil ? coil->wire_mm : std::nullopt, "wire");
     Expect(json["tube"]["load_resistance_ohms"], golden.rl_ohms, "Rl");
     Expect(json["tube"]["output_power_w"], golden.power_w, "power");
     if (json["bands"].size() != golden.bands.size()) {
@@ -78,13 +99,15 @@ int main(int argc, char** argv) {
         Expect(b["c1_net_pf"], g.c1_net_pf, band + "c1_net_pf");
         Expect(b["harmonic_db"]["2"], g.harmonic2_db, band + "harmonic 2");
         Expect(b["harmonic_db"]["3"], g.harmonic3_db, band + "harmonic 3");
-        for (const char* absent : {"l2_uh", "coil_turns", "l2_turns"}) {
+        Expect(At(b, "coil_turns"), Figure(g.coil, &CoilWinding::turns), band + "coil_turns");
+        Expect(At(b, "coil_length_cm"), Figure(g.coil, &CoilWinding::length_cm), band + "coil_length_cm");
+        for (const char* absent : {"l2_uh", "l2_turns"}) {
             if (b.contains(absent)) {
-                std::fprintf(stderr, "%s%s is there for a Pi network without a former\n", band.c_str(), absent);
+                std::fprintf(stderr, "%s%s is there for a Pi network\n", band.c_str(), absent);
                 ++failures;
             }
         }
     }
-    if (failures == 0) std::printf("the JSON agrees with the golden worked example to 1e-9\n");
+    if (failures == 0) std::printf("the JSON agrees with the golden %s to 1e-9\n", golden.name);
     return failures == 0 ? 0 : 1;
 }

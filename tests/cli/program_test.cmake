@@ -38,12 +38,20 @@ function(expect_in path text what)
   endif()
 endfunction()
 
-# The worked example's JSON meets the golden figures.
+# The worked example's JSON meets the golden figures, with the coil's turns on a former, with
+# and without the wire's diameter.
 run(json 0 "" ARGS --ua 2000 --ia 0.5 --format json)
-execute_process(COMMAND ${EMULATOR} ${CHECKER} "${WORK}/json.out" RESULT_VARIABLE checked)
-if(NOT checked EQUAL 0)
-  message(SEND_ERROR "the JSON differs from the golden worked example")
-endif()
+run(json_former 0 "" ARGS --ua 2000 --ia 0.5 --coil-diameter 6 --coil-pitch 2 --format json)
+run(json_wire 0 "" ARGS --ua 2000 --ia 0.5 --coil-diameter 6 --coil-pitch 2 --wire-diameter 1.5 --format json)
+foreach(design IN ITEMS "json;pi_ab_worked_example" "json_former;pi_ab_worked_example_former"
+                        "json_wire;pi_ab_worked_example_wire")
+  list(GET design 0 name)
+  list(GET design 1 golden)
+  execute_process(COMMAND ${EMULATOR} ${CHECKER} "${WORK}/${name}.out" ${golden} RESULT_VARIABLE checked)
+  if(NOT checked EQUAL 0)
+    message(SEND_ERROR "${name}: the JSON differs from the golden ${golden}")
+  endif()
+endforeach()
 
 # A refusal, and usage errors, each with its message; --output left as it was.
 set(output "${WORK}/sheet.csv")

@@ -100,5 +100,26 @@ TEST(SheetBandsTest, ExtraFrequenciesFollowTheBandsOnceEachInOrder) {
     EXPECT_EQ(std::get<Sheet>(result).inputs.extra_mhz, in.extra_mhz) << "the inputs stay as given";
 }
 
+// Wheeler's L = a²N²/(9a + 10ℓ) in inches and µH holds long windings to about 1 %: a check of
+// the model's units that owes nothing to the golden table.
+TEST(SheetGoldenTest, LongWindingsMeetWheelersFormula) {
+    constexpr double kInch = 2.54;
+    int long_windings = 0;
+    for (const golden::GoldenSheet& g : golden::kSheets) {
+        if (!g.inputs.coil || g.inputs.coil->wire_mm) continue;
+        SCOPED_TRACE(g.name);
+        const Sheet sheet = std::get<Sheet>(ComputeSheet(g.inputs));
+        for (const BandSheet& band : sheet.bands) {
+            if (band.coil->length_cm < g.inputs.coil->diameter_cm) continue;
+            ++long_windings;
+            const double a = g.inputs.coil->diameter_cm / 2 / kInch;
+            const double length = band.coil->length_cm / kInch;
+            const double n = band.coil->turns;
+            EXPECT_NEAR(a * a * n * n / (9 * a + 10 * length) / band.l_uh, 1, 0.02) << band.mhz << " MHz";
+        }
+    }
+    EXPECT_GT(long_windings, 0);
+}
+
 }  // namespace
 }  // namespace tubepi::sheet

@@ -41,6 +41,7 @@ void ExpectRefusal(const SheetResult& result, const Refusal& expected) {
     EXPECT_NEAR(r.q_min, expected.q_min, 1e-12 * expected.q_min);
     EXPECT_NEAR(r.ro_min, expected.ro_min, 1e-12 * expected.ro_min);
     EXPECT_NEAR(r.rl_max, expected.rl_max, 1e-12 * expected.rl_max);
+    EXPECT_EQ(r.pitch_mm, expected.pitch_mm);
 }
 
 struct RefusalCase {
@@ -63,6 +64,9 @@ TEST(SheetRefusalsTest, EachKindWithItsFigures) {
          {K::FrequencyNotPositive, 0}},
         {"coil diameter zero", With([](auto& in) { in.coil = CoilFormer{0, 2}; }), {K::CoilDiameterNotPositive, 0}},
         {"coil pitch negative", With([](auto& in) { in.coil = CoilFormer{5, -2}; }), {K::CoilPitchNotPositive, -2}},
+        {"wire zero", With([](auto& in) { in.coil = CoilFormer{5, 2, 0}; }), {K::WireNotPositive, 0}},
+        {"wire thicker than the pitch", With([](auto& in) { in.coil = CoilFormer{5, 2, 2.01}; }),
+         {.kind = K::WireThickerThanPitch, .value = 2.01, .pitch_mm = 2}},
         {"Pi-L, Rm at the load",
          With([](auto& in) { in.network = Network::PiL; in.rm_ohms = 50; }),
          {.kind = K::RmOutsideRange, .value = 50, .rl_ohms = 1000, .load_ohms = 50, .ro_min = 50}},
@@ -105,6 +109,7 @@ TEST(SheetRefusalsTest, LimitsThemselvesAreAccepted) {
         With([](auto& in) { in.q = 30; }),
         With([](auto& in) { in.margin = 1; }),
         With([](auto& in) { in.cout_pf = 0; }),
+        With([](auto& in) { in.coil = CoilFormer{5, 2, 2}; }),  // touching turns
         With([](auto& in) { in.load_ohms = 20; in.q = 7.000001; }),
         With([](auto& in) { in.network = Network::PiL; in.rm_ohms = 999.999; }),
     };
@@ -121,7 +126,11 @@ TEST(SheetRefusalsTest, ChecksGoInOrderSoTheFirstFaultIsTheOneReported) {
     in.load_ohms = 900;  // Q would be too low too, but Rm is checked first
     ExpectRefusal(ComputeSheet(in), {.kind = RefusalKind::RmOutsideRange, .value = 5000, .rl_ohms = 1000,
                                      .load_ohms = 900, .ro_min = 900});
-    in.coil = CoilFormer{5, 0};
+    in.coil = CoilFormer{5, 1, 3};
+    ExpectRefusal(ComputeSheet(in), {.kind = RefusalKind::WireThickerThanPitch, .value = 3, .pitch_mm = 1});
+    in.coil = CoilFormer{5, 1, -3};
+    ExpectRefusal(ComputeSheet(in), {RefusalKind::WireNotPositive, -3});
+    in.coil = CoilFormer{5, 0, -3};
     ExpectRefusal(ComputeSheet(in), {RefusalKind::CoilPitchNotPositive, 0});
     in.coil = CoilFormer{-1, 0};
     ExpectRefusal(ComputeSheet(in), {RefusalKind::CoilDiameterNotPositive, -1});
@@ -154,6 +163,8 @@ TEST(SheetRefusalsTest, NonFiniteInputIsRefusedAsItsOwnField) {
         {"coil diameter infinite", With([](auto& in) { in.coil = CoilFormer{kInf, 2}; }),
          {K::CoilDiameterNotPositive, kInf}},
         {"coil pitch NaN", With([](auto& in) { in.coil = CoilFormer{5, kNan}; }), {K::CoilPitchNotPositive, kNan}},
+        {"wire NaN", With([](auto& in) { in.coil = CoilFormer{5, 2, kNan}; }), {K::WireNotPositive, kNan}},
+        {"wire infinite", With([](auto& in) { in.coil = CoilFormer{5, 2, kInf}; }), {K::WireNotPositive, kInf}},
         // Even for a Pi, which does not use it: it would stand in the sheet's inputs.
         {"Rm NaN", With([](auto& in) { in.rm_ohms = kNan; }),
          {.kind = K::RmOutsideRange, .value = kNan, .rl_ohms = 1000, .load_ohms = 50, .ro_min = 50}},

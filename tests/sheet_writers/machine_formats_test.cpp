@@ -118,6 +118,9 @@ TEST_P(MachineFormatsTest, JsonHoldsTheModelsFigures) {
     EXPECT_EQ(json["inputs"]["cout_pf"], in.cout_pf);
     EXPECT_EQ(json["inputs"]["network"], in.network == Network::Pi ? "pi" : "pi-l");
     EXPECT_EQ(json["inputs"].contains("coil"), in.coil.has_value());
+    if (in.coil && in.coil->wire_mm) {
+        EXPECT_EQ(json["inputs"]["coil"]["wire_diameter_mm"], *in.coil->wire_mm);
+    }
     EXPECT_EQ(json["inputs"]["extra_mhz"].size(), in.extra_mhz.size());
     EXPECT_EQ(json["tube"]["load_resistance_ohms"].get<double>(), sheet.load_resistance_ohms);
     EXPECT_EQ(json["tube"]["output_power_w"].get<double>(), sheet.output_power_w);

@@ -40,6 +40,8 @@ TEST(TextSheetTest, EnglishWithPeriods) {
     EXPECT_EQ(LineAfter(text, "Network", "28").find("won't tune"), std::string::npos) << text;
     EXPECT_NE(LineAfter(text, "Network", "24.7"), "") << text;
     EXPECT_NE(text.find("Won't tune: the tube's output capacitance"), std::string::npos);
+    EXPECT_NE(text.find("Wire diameter                         1.5 mm\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Turns from the solenoid model: Nagaoka's coefficient"), std::string::npos) << text;
 }
 
 TEST(TextSheetTest, RussianWithCommas) {
@@ -71,6 +73,7 @@ TEST(HtmlSheetTest, OneSelfContainedPrintablePage) {
     EXPECT_NE(html.find("<td>24,7</td>"), std::string::npos);
     EXPECT_NE(html.find("настроенного на 14 МГц"), std::string::npos) << "the chart of the band asked for";
     EXPECT_NE(html.find("<polyline"), std::string::npos);
+    EXPECT_NE(html.find("Витки — по модели соленоида"), std::string::npos);
     EXPECT_NE(html.find("stroke-dasharray"), std::string::npos);
 }
 
@@ -102,6 +105,8 @@ TEST(RefusalTextTest, EachLanguageWordsTheFigures) {
         {{RefusalKind::MarginBelowOne, 0.8, 0, 0, 0, 0},
          "Запас по напряжению должен быть не меньше 1 (задано 0,8)",
          "The voltage margin must be at least 1 (given 0.8)"},
+        {{.kind = RefusalKind::WireThickerThanPitch, .value = 2.5, .pitch_mm = 1.8},
+         "Провод диаметром 2,5 мм толще шага намотки 1,8 мм", "A 2.5 mm wire is thicker than the 1.8 mm winding pitch"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RefusalText(c.refusal, kRussian), c.russian);

@@ -1,7 +1,7 @@
 #pragma once
 
 // Sheets from the model for the writers' tests: the worked example, and one with every part a
-// sheet can hold (Pi-L, a coil former, an extra band, and a Cout that detunes the top bands).
+// sheet can hold (Pi-L, a coil former and wire, an extra band, and a Cout that detunes the top bands).
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ inline SheetInputs EverythingInputs() {
     SheetInputs inputs = WorkedExampleInputs();
     inputs.cout_pf = 20;
     inputs.network = Network::PiL;
-    inputs.coil = CoilFormer{5, 2};
+    inputs.coil = CoilFormer{5, 2, 1.5};
     inputs.extra_mhz = {10.1};
     return inputs;
 }

@@ -43,10 +43,14 @@ struct Design {
 const Design kWorkedExample{Language::Russian, ',', {}, 0, {"--ua", "2000", "--ia", "0,5"}, 9};
 const Design kEverything{Language::English,
                          '.',
-                         {{name::kCout, "20"}, {name::kCoilDiameter, "5"}, {name::kCoilPitch, "2"}, {name::kExtraMhz, "10.1"}},
+                         {{name::kCout, "20"},
+                          {name::kCoilDiameter, "5"},
+                          {name::kCoilPitch, "2"},
+                          {name::kWireDiameter, "1.5"},
+                          {name::kExtraMhz, "10.1"}},
                          1,
                          {"--ua", "2000", "--ia", "0.5", "--cout", "20", "--network", "pi-l", "--coil-diameter", "5",
-                          "--coil-pitch", "2", "--mhz", "10.1"},
+                          "--coil-pitch", "2", "--wire-diameter", "1.5", "--mhz", "10.1"},
                          10};
 
 class SheetBehaviourTest : public ::testing::Test {
@@ -140,6 +144,7 @@ TEST_F(SheetBehaviourTest, ARefusalIsOneLineAboveAnEmptyTable) {
         {name::kQ, "3", "Добротность Q должна быть от 5 до 30 (задано 3)"},
         {name::kQ, "1e9999", "Нагруженная добротность Q: «1e9999» — не число"},
         {name::kCoilPitch, "2", "Диаметр каркаса и шаг намотки задаются только вместе"},
+        {name::kWireDiameter, "1", "Диаметр провода задаётся только с диаметром каркаса и шагом намотки"},
         {name::kExtraMhz, "0", "Частота должна быть больше 0 МГц (задано 0 МГц)"},
     };
     for (const RefusalCase& refusal : cases) {
@@ -292,7 +297,7 @@ TEST_F(SheetBehaviourTest, CloseAndEscCloseAndTheWindowsOwnInputsAreKept) {
     const std::map<std::string, std::string, std::less<>> expected = {
         {"SheetUa", "1000"},         {"SheetIa", "0.3"},        {"SheetQ", "13"},           {"SheetLoad", "50"},
         {"SheetCout", "20"},         {"SheetRm", "300"},        {"SheetMargin", "3"},       {"SheetCoilDiameter", "5"},
-        {"SheetCoilPitch", "2"},     {"SheetExtraMhz", "10.1"},
+        {"SheetCoilPitch", "2"},     {"SheetWireDiameter", "1.5"}, {"SheetExtraMhz", "10.1"},
     };
     EXPECT_EQ(next.texts, expected);
     EXPECT_EQ(next.Choice(name::kNetwork), 1);

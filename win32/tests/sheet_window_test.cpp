@@ -275,10 +275,11 @@ TEST_F(SheetWindow, TheTableIsTheCommandLinesAndFollowsTyping) {
     shown.retype(name::kExtraMhz, u"10.1");
     shown.retype(name::kCoilDiameter, u"5");
     shown.retype(name::kCoilPitch, u"2");
+    shown.retype(name::kWireDiameter, u"1.5");
     SetFocus(shown.control(name::kNetwork));
     shown.press(VK_DOWN);
     EXPECT_EQ(shown.table(), CommandTable({"--ua", "2000", "--ia", "0,5", "--q", "15", "--mhz", "10,1", "--coil-diameter",
-                                           "5", "--coil-pitch", "2", "--network", "pi-l"},
+                                           "5", "--coil-pitch", "2", "--wire-diameter", "1,5", "--network", "pi-l"},
                                           10));
     EXPECT_FALSE(catcher.box().has_value());
 }

@@ -5,9 +5,12 @@
 # ABCD chain the program uses. Run once; its output is sheet_golden.h:
 #   python3 tests/sheet/golden/make_sheet_golden.py > tests/sheet/golden/sheet_golden.h
 # tests/sheet/ngspice_check.py imports it for the designs it hands to the circuit simulator.
+# A coil's turns come from the solenoid model: Nagaoka's coefficient from mpmath's elliptic
+# integrals, Rosa's round-wire corrections in Grover's form when a wire is given, and the root
+# in N; a long winding is held to Wheeler's formula in inches as a check of the units.
 
 import mpmath
-from mpmath import mp, mpf, mpc, sqrt, log10, pi
+from mpmath import mp, mpf, mpc, sqrt, log, log10, pi, ellipk, ellipe
 
 mp.dps = 50
 
@@ -22,10 +25,16 @@ CASES = [
     dict(name="pi_b_75_ohm_extra_band_coil", ua="1500", ia="0.25", cls="B", q="14", load="75",
          extra=["10.1"], coil=("5", "2")),
     dict(name="pil_ab_everything", ua="3000", ia="0.8", cls="AB", q="15", load="75", network="PiL",
-         rm="400", cout="10", margin="2.5", extra=["5.3", "144"], coil=("6", "3")),
+         rm="400", cout="10", margin="2.5", extra=["5.3", "144"], coil=("6", "3", "2")),
     dict(name="pil_q_too_low_for_pi", ua="2000", ia="0.5", cls="AB", q="5", network="PiL"),
     dict(name="pi_c_rm_not_below_rl", ua="600", ia="1", cls="C", q="8"),
+    # tubepi-sheet --ua 2000 --ia 0.5 --coil-diameter 6 --coil-pitch 2 [--wire-diameter 1.5]
+    dict(name="pi_ab_worked_example_former", ua="2000", ia="0.5", cls="AB", q="12", coil=("6", "2")),
+    dict(name="pi_ab_worked_example_wire", ua="2000", ia="0.5", cls="AB", q="12", coil=("6", "2", "1.5")),
+    # A thin former at a fine pitch: the low bands wind long, as Wheeler's formula wants.
+    dict(name="pi_ab_long_winding", ua="2000", ia="0.5", cls="AB", q="12", coil=("1", "0.5")),
 ]
+MU0 = 4 * pi * mpf(10) ** -7
 
 
 def inputs(case):
@@ -89,11 +98,44 @@ def attenuation_db(p, rl, r2, f_hz):
     return 20 * log10(sqrt(r2 / rl) / 2 / response(p, rl, r2, f_hz))
 
 
-def coil_turns(l_uh, d_cm, pitch_mm):
-    """N of L = D²N²/(45D + 100ℓ), ℓ = N·pitch/10 cm, found as a root."""
-    equation = lambda n: d_cm**2 * n**2 / (45 * d_cm + 100 * n * pitch_mm / 10) - l_uh
-    n = mpmath.findroot(equation, sqrt(l_uh * 100) / d_cm)
+def nagaoka(ds, length):
+    k2 = ds**2 / (ds**2 + length**2)  # mpmath's K and E take the parameter m = k²
+    k, kp2 = sqrt(k2), 1 - k2
+    return 4 / (3 * pi * sqrt(kp2)) * (kp2 / k2 * ellipk(k2) - (kp2 - k2) / k2 * ellipe(k2) - k)
+
+
+def solenoid_uh(n, d_cm, pitch_mm, wire_mm):
+    p = pitch_mm / 1000
+    ds = d_cm / 100 + (wire_mm / 1000 if wire_mm is not None else 0)
+    length = n * p
+    l = MU0 * pi * (ds / 2) ** 2 * n**2 / length * nagaoka(ds, length)
+    if wire_mm is not None:
+        ks = mpf(5) / 4 - log(2 * p / (wire_mm / 1000))
+        km = (log(2 * pi) - mpf(3) / 2 - log(n) / (6 * n) - mpf("0.33084236") / n - 1 / (120 * n**3)
+              + 1 / (504 * n**5) - mpf("0.0011923") / n**7 + mpf("0.0005068") / n**9)
+        l -= MU0 * (ds / 2) * n * (ks + km)
+    return l * 10**6
+
+
+def coil_turns(l_uh, d_cm, pitch_mm, wire_mm):
+    """N at which the solenoid gives l_uh, bracketed, then found as a root; ℓ in cm."""
+    equation = lambda n: solenoid_uh(n, d_cm, pitch_mm, wire_mm) - l_uh
+    low = high = mpf(1)
+    while equation(low) > 0:
+        low /= 2
+    while equation(high) < 0:
+        high *= 2
+    n = mpmath.findroot(equation, (low, high), solver="anderson")
+    step = n * mpf(10) ** -12
+    assert equation(n - step) < 0 < equation(n + step), "not a crossing"
     return n, n * pitch_mm / 10
+
+
+def wheeler_uh(n, d_cm, pitch_mm):
+    """Wheeler's L = a²N²/(9a + 10ℓ), a the radius and ℓ the length in inches."""
+    inches = lambda cm: cm / mpf("2.54")
+    a, length = inches(d_cm / 2), inches(n * pitch_mm / 10)
+    return a**2 * n**2 / (9 * a + 10 * length)
 
 
 def band(c, rl, power, mhz):
@@ -128,10 +170,14 @@ def band(c, rl, power, mhz):
         b["pi_l"] = (l2 * 10**6, i2, i2**2 * w * l2)
     b["coil"] = b["l2_coil"] = None
     if c["coil"]:
-        d, pitch = (mpf(x) for x in c["coil"])
-        b["coil"] = coil_turns(b["l_uh"], d, pitch)
+        d, pitch = (mpf(x) for x in c["coil"][:2])
+        wire = mpf(c["coil"][2]) if len(c["coil"]) > 2 else None
+        b["coil"] = coil_turns(b["l_uh"], d, pitch, wire)
         if l2 is not None:
-            b["l2_coil"] = coil_turns(l2 * 10**6, d, pitch)
+            b["l2_coil"] = coil_turns(l2 * 10**6, d, pitch, wire)
+        n, length = b["coil"]
+        if wire is None and length >= d:
+            assert abs(wheeler_uh(n, d, pitch) / b["l_uh"] - 1) < mpf("0.02"), "off Wheeler's formula"
     b["curve_low_db"] = attenuation_db(p, rl, r2, f / 2)
     b["curve_high_db"] = attenuation_db(p, rl, r2, 5 * f)
     b["other_low_db"] = b["other_high_db"] = None
@@ -168,7 +214,7 @@ def emit():
     print("inline const std::vector<GoldenSheet> kSheets = {")
     for case in CASES:
         c, rl, power, bands = sheet(case)
-        coil = "std::nullopt" if not c["coil"] else "CoilFormer{%s, %s}" % c["coil"]
+        coil = "std::nullopt" if not c["coil"] else "CoilFormer{%s}" % ", ".join(c["coil"])
         extra = ", ".join(c["extra"])
         print("    {\"%s\",\n     SheetInputs{%s, %s, TubeClass::%s, %s, %s, %s, Network::%s, %s, %s, %s, {%s}},"
               % (c["name"], c["ua"], c["ia"], c["cls"], c["q"], c["load"], c["cout"], c["network"],
