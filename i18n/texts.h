@@ -76,6 +76,8 @@ enum class Text {
     WontTune,
     WontTuneNote,
     TapsNote,
+    RlOutsideWindowNote,
+    HarmonicSourceNote,
     // The response chart.
     ChartTitle,
     FrequencyAxis,

@@ -13,8 +13,9 @@ using i18n::Text;
 namespace name = sheet_control;
 
 constexpr int kRefusalRow = 6;
-constexpr int kNotesRow = 8;
-constexpr int kButtonsRow = 10;
+constexpr int kTubeFiguresRow = 7;
+constexpr int kNotesRow = 9;
+constexpr int kButtonsRow = 11;
 constexpr int kInputSpan = 5;
 constexpr int kButtonSpan = 4;
 
@@ -68,6 +69,8 @@ std::vector<SheetControl> SheetControls(i18n::Language language) {
     }
     controls.push_back({std::string(name::kRefusal), SheetControlKind::Notice, {}, {}, {},
                         {kRefusalRow, 0, 1, kSheetGridColumns}});
+    controls.push_back({std::string(name::kTubeFigures), SheetControlKind::Notice, {}, {}, {},
+                        {kTubeFiguresRow, 0, 1, kSheetGridColumns}});
     controls.push_back({std::string(name::kTable), SheetControlKind::Table, {}, {}, t(Text::BandsTable),
                         {kSheetTableRow, 0, 1, kSheetGridColumns}});
     controls.push_back({std::string(name::kNotes), SheetControlKind::Notice, {}, {}, {},

@@ -57,6 +57,8 @@ public:
 
     // The line above the table: why no sheet can be made, or empty when one is shown.
     virtual void SetRefusal(std::string_view text) = 0;
+    // The line between it and the table: the tube's load resistance and output power, or empty.
+    virtual void SetTubeFigures(std::string_view text) = 0;
     // A table without rows is an empty one.
     virtual void SetTable(const SheetTable& table) = 0;
     // Shows the row selected without reporting it back as the user's choice.
