@@ -118,7 +118,7 @@ void SheetWindow::SaveClicked(SaveKind kind) {
 void SheetWindow::PrintClicked() {
     if (!sheet_) return;
     view_.Print({std::string(i18n::Translate(i18n::Text::SheetTitle, style_.language)),
-                 sheet::InputLines(*sheet_, style_), table_, chart_});
+                 sheet::InputLines(*sheet_, style_), table_, sheet::BandTables(*sheet_, style_), chart_});
 }
 
 void SheetWindow::CloseClicked() { view_.Close(); }

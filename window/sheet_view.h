@@ -36,11 +36,13 @@ struct WindowGeometry {
 enum class SaveKind { Csv, Html };
 
 // What Print puts on paper: the title, the inputs and the tube's figures, the table with its
-// notes, and the selected band's chart.
+// notes (and the same split into the HTML page's tables, each with its own notes), and the
+// selected band's chart.
 struct PrintPage {
     std::string title;
     std::vector<sheet::LabelledValue> inputs;
     SheetTable table;
+    std::vector<sheet::BandTable> tables;
     sheet::chart::Chart chart;
 };
 

@@ -274,6 +274,8 @@ TEST_F(SheetBehaviourTest, PrintsTheInputsTheTableAndTheChartShown) {
     ASSERT_FALSE(page.inputs.empty());
     EXPECT_EQ(page.inputs[0].value, "2000 В");
     EXPECT_EQ(page.table, view_.table);
+    ASSERT_EQ(page.tables.size(), 3u);
+    EXPECT_EQ(page.tables[2].rows.size(), 9u);
     EXPECT_EQ(page.chart.title, view_.chart->title);
 }
 
