@@ -23,8 +23,6 @@ constexpr int kComponentPrecision = 5;
 
 constexpr float kMinimumQ = 12.0f;
 constexpr float kMaximumQ = 16.0f;
-constexpr float kMinimumLoad = 500.0f;
-constexpr float kMaximumLoad = 7200.0f;
 
 constexpr float kAntennaResistance = 50.0f;
 constexpr float kPicofaradsPerFarad = 1000000.0f;  // with f in MHz
@@ -98,8 +96,8 @@ void DesignNetwork(CalculationOutcome& outcome, std::string_view voltageText,
     outcome.writes.push_back({"Edit4", FormatGeneral(pa, kPowerPrecision)});
     const float rl = Store(Divide(ua, static_cast<Extended>(constants.loadFactor) * ia));
 
-    if (rl < kMinimumLoad) return Refuse(outcome, kLowLoadNotice);
-    if (rl >= kMaximumLoad) return Refuse(outcome, kHighLoadNotice);
+    if (rl < kLeastLoadOhms) return Refuse(outcome, kLowLoadNotice);
+    if (rl >= kMostLoadOhms) return Refuse(outcome, kHighLoadNotice);
 
     const float xc1 = Store(Divide(rl, q));
 

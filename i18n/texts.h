@@ -77,6 +77,8 @@ enum class Text {
     WontTuneNote,
     TapsNote,
     CoilModelNote,
+    RlOutsideWindowNote,
+    HarmonicSourceNote,
     // The response chart.
     ChartTitle,
     FrequencyAxis,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/pi_network.h"
 #include "sheet/network_response.h"
 #include "sheet/part_ratings.h"
 #include "sheet/pi_design.h"
@@ -87,7 +88,8 @@ SheetResult ComputeSheet(const SheetInputs& inputs) {
     Design design{inputs, tube, chosen, std::nullopt, RateParts(chosen, tube, r2)};
     if (!RefuseDesign(other, inputs, tube)) design.other = DesignReactances(other, q, tube.rl_ohms, r2, rm);
 
-    Sheet sheet{inputs, tube.rl_ohms, tube.power_w, {}};
+    const bool outside = tube.rl_ohms < kLeastLoadOhms || tube.rl_ohms >= kMostLoadOhms;
+    Sheet sheet{inputs, tube.rl_ohms, tube.power_w, outside, {}};
     sheet.bands.reserve(std::size(kBandsMhz) + inputs.extra_mhz.size());
     for (const double mhz : kBandsMhz) sheet.bands.push_back(ComputeBand(design, mhz));
     for (const double mhz : ExtraBands(inputs.extra_mhz)) sheet.bands.push_back(ComputeBand(design, mhz));

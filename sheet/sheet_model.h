@@ -112,6 +112,8 @@ struct Sheet {
     SheetInputs inputs;  // as given, defaults filled
     double load_resistance_ohms;
     double output_power_w;
+    // Rl where the main window designs no network; the sheet designs one all the same.
+    bool rl_outside_window_range;
     std::vector<BandSheet> bands;  // the nine, then the extra frequencies not among them, each once, rising
 };
 

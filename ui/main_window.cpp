@@ -157,6 +157,8 @@ void TForm1::ShowBandFieldMenu(const QString& field, bool withLIntoCoil, const Q
 void TForm1::OpenSheet() {
     if (!sheet_) {
         sheet_ = new SheetForm(MainInputsOf(view_), this);
+    } else {
+        sheet_->Reopen(MainInputsOf(view_));
     }
     sheet_->show();
     sheet_->raise();

@@ -91,6 +91,8 @@ SheetForm::SheetForm(const MainWindowInputs& main, QWidget* parent)
 
 SheetForm::~SheetForm() = default;
 
+void SheetForm::Reopen(const MainWindowInputs& main) { behaviour_->Reopen(main); }
+
 void SheetForm::BuildControls() {
     auto* grid = new QGridLayout(this);
     for (const SheetControl& control : SheetControls(i18n::ProgramLanguage())) {
@@ -118,6 +120,8 @@ void SheetForm::BuildControls() {
     refusal_->setPalette(red);
     // One line kept for the reason even while there is none, so the table does not jump.
     refusal_->setMinimumHeight(refusal_->fontMetrics().height());
+    tubeFigures_ = findChild<QLabel*>(FromUtf8(name::kTubeFigures));
+    tubeFigures_->setMinimumHeight(tubeFigures_->fontMetrics().height());
     notes_ = findChild<QLabel*>(FromUtf8(name::kNotes));
     table_ = findChild<QTableWidget*>(FromUtf8(name::kTable));
     chart_ = findChild<ChartView*>(FromUtf8(name::kChart));
@@ -180,6 +184,8 @@ void SheetForm::SetChoice(std::string_view choice, int item) {
 }
 
 void SheetForm::SetRefusal(std::string_view text) { refusal_->setText(FromUtf8(text)); }
+
+void SheetForm::SetTubeFigures(std::string_view text) { tubeFigures_->setText(FromUtf8(text)); }
 
 void SheetForm::SetTable(const SheetTable& table) {
     const QSignalBlocker quiet(table_);

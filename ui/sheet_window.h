@@ -28,6 +28,9 @@ public:
     explicit SheetForm(const MainWindowInputs& main, QWidget* parent = nullptr);
     ~SheetForm() override;
 
+    // Asked to open while open: brings in the main window's inputs as they are now.
+    void Reopen(const MainWindowInputs& main);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -37,6 +40,7 @@ private:
     int Choice(std::string_view choice) const override;
     void SetChoice(std::string_view choice, int item) override;
     void SetRefusal(std::string_view text) override;
+    void SetTubeFigures(std::string_view text) override;
     void SetTable(const SheetTable& table) override;
     void SelectRow(std::size_t row) override;
     void SetChart(const sheet::chart::Chart* chart) override;
@@ -57,6 +61,7 @@ private:
     QPushButton* Button(std::string_view name) const;
 
     QLabel* refusal_ = nullptr;
+    QLabel* tubeFigures_ = nullptr;
     QLabel* notes_ = nullptr;
     QTableWidget* table_ = nullptr;
     ChartView* chart_ = nullptr;

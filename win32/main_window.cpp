@@ -96,6 +96,8 @@ void TForm1::OpenSheet() {
         sheet_.reset();
         sheet_ = std::make_unique<SheetForm>(window_, MainInputsOf(*this), UserSheetStyle(),
                                              std::make_unique<RegistrySettings>(), *annotator_);
+    } else {
+        sheet_->Reopen(MainInputsOf(*this));
     }
     sheet_->Show();
 }

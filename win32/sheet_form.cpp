@@ -220,6 +220,10 @@ void SheetForm::SetChoice(std::string_view choice, int item) {
 
 void SheetForm::SetRefusal(std::string_view text) { SetWindowTextW(ChildWindow(name::kRefusal), Widen(text).c_str()); }
 
+void SheetForm::SetTubeFigures(std::string_view text) {
+    SetWindowTextW(ChildWindow(name::kTubeFigures), Widen(text).c_str());
+}
+
 void SheetForm::SetTable(const SheetTable& table) {
     HWND list = ChildWindow(name::kTable);
     updating_ = true;
@@ -260,6 +264,13 @@ void SheetForm::SetTable(const SheetTable& table) {
     std::string notes;
     for (const std::string& note : table.notes) notes += (notes.empty() ? "" : "\n") + note;
     SetWindowTextW(ChildWindow(name::kNotes), Widen(notes).c_str());
+    // The notes' row is as high as their lines want.
+    for (auto& [control, window] : controls_) {
+        if (control.name != name::kNotes || control.text == notes) continue;
+        control.text = notes;
+        MeasureGrid();
+        LayOut();
+    }
 }
 
 void SheetForm::FitTableColumns() {

@@ -36,6 +36,8 @@ public:
 
     // Shows and activates the window; a window already shown comes to the front.
     void Show();
+    // Asked to open while open: brings in the main window's inputs as they are now.
+    void Reopen(const MainWindowInputs& main) { behaviour_.Reopen(main); }
     bool IsOpen() const { return window_ != nullptr; }
     HWND Window() const { return window_; }
     // Nullptr for a name without a window.
@@ -48,6 +50,7 @@ public:
     int Choice(std::string_view choice) const override;
     void SetChoice(std::string_view choice, int item) override;
     void SetRefusal(std::string_view text) override;
+    void SetTubeFigures(std::string_view text) override;
     void SetTable(const SheetTable& table) override;
     void SelectRow(std::size_t row) override;
     void SetChart(const sheet::chart::Chart* chart) override;

@@ -18,7 +18,8 @@ constexpr int kLeastFieldWidth = 64;
 // Beyond their texts: a button's frame and a drop-down's arrow.
 constexpr int kButtonPadding = 24;
 constexpr int kChoicePadding = 36;
-// A notice has room for two lines.
+// A notice has room for a line more than its text holds, for a line that wraps, and for two
+// at the least.
 constexpr int kNoticeLines = 2;
 // Of the height the table and the chart share, the table's part in percent.
 constexpr int kTablePercent = 45;
@@ -69,7 +70,7 @@ WantedSizes WantedSizesOf(const std::vector<SheetControl>& controls, HDC context
                 width = static_cast<int>(TextSize(context, control.text).cx) + Scaled(kButtonPadding, dpi);
                 break;
             case SheetControlKind::Notice:
-                height = kNoticeLines * lineHeight;
+                height = std::max(kNoticeLines, static_cast<int>(std::ranges::count(control.text, '\n')) + 2) * lineHeight;
                 break;
             case SheetControlKind::Table:
             case SheetControlKind::Chart:

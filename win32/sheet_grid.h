@@ -17,9 +17,9 @@ struct WantedSizes {
     std::vector<int> rowHeights;
 };
 
-// A label wants its text; a field, a choice or a button one line of its text and its frame. A
-// control that spans several columns wants an equal part of its width in each. The table, the
-// chart and the notices take what they are given. The context has the controls' font selected.
+// A label wants its text, a notice its lines; a field, a choice or a button one line of its text
+// and its frame. A control that spans several columns wants an equal part of its width in each.
+// The table and the chart take what they are given. The context has the controls' font selected.
 WantedSizes WantedSizesOf(const std::vector<SheetControl>& controls, HDC context, UINT dpi);
 
 // The sheet window's grid for a client area at a dpi. Each column and each fixed row is as large

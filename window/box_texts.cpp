@@ -48,6 +48,11 @@ std::string ApplicationTitle(std::string_view executablePath) {
     return std::string(name.substr(0, starts[1])) + utf8::ToLower(name.substr(starts[1]));
 }
 
+std::string ShortenedText(std::string_view text, std::size_t maxCharacters) {
+    if (CharacterCount(text) <= maxCharacters) return std::string(text);
+    return ShortenedTo(text, maxCharacters);
+}
+
 std::string FitToBox(std::string_view text, std::size_t maxCharacters) {
     const std::size_t length = CharacterCount(text);
     if (length <= maxCharacters) return std::string(text);

@@ -63,4 +63,7 @@ std::string ApplicationTitle(std::string_view executablePath);
 // ("'12…89' is not a valid floating point value.").
 std::string FitToBox(std::string_view text, std::size_t maxCharacters);
 
+// A text of more than `maxCharacters` characters cut to that many, its middle replaced by "…".
+std::string ShortenedText(std::string_view text, std::size_t maxCharacters);
+
 }  // namespace tubepi

@@ -7,6 +7,7 @@
 
 #include "cli/replace_file.h"
 #include "i18n/texts.h"
+#include "sheet/writers/people_layout.h"
 #include "sheet/writers/refusal_text.h"
 #include "sheet/writers/sheet_writers.h"
 #include "window/sheet_controls.h"
@@ -24,20 +25,38 @@ constexpr std::pair<std::string_view, std::string_view> kDefaults[] = {
     {name::kLoad, "50"}, {name::kCout, "0"}, {name::kRm, "300"}, {name::kMargin, "2"},
 };
 
+// The figures of the tube, as the text sheet lists them, on one line.
+std::string TubeFiguresLine(const sheet::Sheet& sheet, const sheet::WriterStyle& style) {
+    std::string line;
+    for (const sheet::LabelledValue& figure : sheet::TubeLines(sheet, style)) {
+        line += (line.empty() ? "" : "; ") + figure.label + ": " + figure.value;
+    }
+    return line;
+}
+
 }  // namespace
 
 SheetWindow::SheetWindow(SheetView& view, SettingsStore& settings, sheet::WriterStyle style)
     : view_(view), settings_(settings), style_(style) {}
 
-void SheetWindow::Open(const MainWindowInputs& main) {
+void SheetWindow::TakeMainInputs(const MainWindowInputs& main) {
     view_.SetText(name::kUa, main.ua);
     view_.SetText(name::kIa, main.ia);
     view_.SetText(name::kQ, main.q);
     view_.SetChoice(name::kTubeClass, static_cast<int>(main.tubeClass));
+}
+
+void SheetWindow::Open(const MainWindowInputs& main) {
+    TakeMainInputs(main);
     for (const auto& [field, text] : kDefaults) view_.SetText(field, text);
     view_.SetChoice(name::kNetwork, 0);
     RestoreSheetSettings(settings_, view_);
     band_ = 0;
+    InputChanged();
+}
+
+void SheetWindow::Reopen(const MainWindowInputs& main) {
+    TakeMainInputs(main);
     InputChanged();
 }
 
@@ -55,6 +74,7 @@ void SheetWindow::InputChanged() {
         sheet_.reset();
         table_ = {};
         view_.SetRefusal(refusal);
+        view_.SetTubeFigures("");
         view_.SetTable(table_);
         view_.SetChart(nullptr);
         view_.EnableSheetActions(false);
@@ -62,6 +82,7 @@ void SheetWindow::InputChanged() {
     }
     table_ = SheetTableOf(*sheet_, style_);
     view_.SetRefusal("");
+    view_.SetTubeFigures(TubeFiguresLine(*sheet_, style_));
     view_.SetTable(table_);
     view_.EnableSheetActions(true);
     band_ = std::min(band_, sheet_->bands.size() - 1);
@@ -97,7 +118,7 @@ void SheetWindow::SaveClicked(SaveKind kind) {
 void SheetWindow::PrintClicked() {
     if (!sheet_) return;
     view_.Print({std::string(i18n::Translate(i18n::Text::SheetTitle, style_.language)),
-                 sheet::InputLines(*sheet_, style_), table_, chart_});
+                 sheet::InputLines(*sheet_, style_), table_, sheet::BandTables(*sheet_, style_), chart_});
 }
 
 void SheetWindow::CloseClicked() { view_.Close(); }

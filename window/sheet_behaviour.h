@@ -26,6 +26,9 @@ public:
     // The window just made: the main window's inputs, its own remembered ones (or the command
     // line's defaults), then the sheet of the first band.
     void Open(const MainWindowInputs& main);
+    // Asked to open again while open: the main window's inputs as they are now, the sheet's
+    // own ones and the selected band kept.
+    void Reopen(const MainWindowInputs& main);
 
     // Any field's text or any choice changed.
     void InputChanged();
@@ -42,6 +45,8 @@ public:
     void Closing();
 
 private:
+    void TakeMainInputs(const MainWindowInputs& main);
+
     SheetView& view_;
     SettingsStore& settings_;
     sheet::WriterStyle style_;

@@ -13,8 +13,9 @@ using i18n::Text;
 namespace name = sheet_control;
 
 constexpr int kRefusalRow = 8;
-constexpr int kNotesRow = 10;
-constexpr int kButtonsRow = 12;
+constexpr int kTubeFiguresRow = 9;
+constexpr int kNotesRow = 11;
+constexpr int kButtonsRow = 13;
 constexpr int kInputSpan = 5;
 constexpr int kButtonSpan = 4;
 
@@ -69,6 +70,8 @@ std::vector<SheetControl> SheetControls(i18n::Language language) {
     }
     controls.push_back({std::string(name::kRefusal), SheetControlKind::Notice, {}, {}, {},
                         {kRefusalRow, 0, 1, kSheetGridColumns}});
+    controls.push_back({std::string(name::kTubeFigures), SheetControlKind::Notice, {}, {}, {},
+                        {kTubeFiguresRow, 0, 1, kSheetGridColumns}});
     controls.push_back({std::string(name::kTable), SheetControlKind::Table, {}, {}, t(Text::BandsTable),
                         {kSheetTableRow, 0, 1, kSheetGridColumns}});
     controls.push_back({std::string(name::kNotes), SheetControlKind::Notice, {}, {}, {},

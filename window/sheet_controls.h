@@ -19,7 +19,7 @@ enum class SheetControlKind {
     Button,
     Table,        // one row per band, headers with units
     Chart,        // the response chart of the selected band
-    Notice,       // one line of text: the refusal, or the table's notes
+    Notice,       // a line of text: the refusal, the tube's figures, or the table's notes
 };
 
 // Cells of a grid of kSheetGridColumns columns; rows and columns from 0.
@@ -43,8 +43,8 @@ struct SheetControl {
 // row; a button takes four, five buttons a row.
 inline constexpr int kSheetGridColumns = 20;
 // The rows that take the height the window gains as it grows: the table's and the chart's.
-inline constexpr int kSheetTableRow = 9;
-inline constexpr int kSheetChartRow = 11;
+inline constexpr int kSheetTableRow = 10;
+inline constexpr int kSheetChartRow = 12;
 // Pixels at 96 dpi: the size the window first opens at, and the least it can be made.
 inline constexpr int kSheetInitialWidth = 980;
 inline constexpr int kSheetInitialHeight = 720;
@@ -67,6 +67,7 @@ inline constexpr std::string_view kCoilPitch = "SheetCoilPitch";
 inline constexpr std::string_view kWireDiameter = "SheetWireDiameter";
 inline constexpr std::string_view kExtraMhz = "SheetExtraMhz";
 inline constexpr std::string_view kRefusal = "SheetRefusal";
+inline constexpr std::string_view kTubeFigures = "SheetTubeFigures";
 inline constexpr std::string_view kTable = "SheetTable";
 inline constexpr std::string_view kNotes = "SheetNotes";
 inline constexpr std::string_view kChart = "SheetChart";

@@ -15,6 +15,10 @@ namespace {
 using i18n::Text;
 namespace name = sheet_control;
 
+// Of a text that is not a number, the refusal quotes as much as leaves the reason in sight on
+// one line of the narrowest window.
+constexpr std::size_t kLongestQuote = 24;
+
 class FieldReader {
 public:
     FieldReader(const SheetView& view, i18n::Language language) : view_(view), language_(language) {}
@@ -29,7 +33,8 @@ public:
             if (const double value = static_cast<double>(ParseNumber(text)); std::isfinite(value)) return value;
         } catch (const ConversionError&) {
         }
-        return Refuse(i18n::Fill(Translate(Text::FieldNotANumber), {{"field", LabelOf(field)}, {"text", text}}));
+        return Refuse(i18n::Fill(Translate(Text::FieldNotANumber),
+                                 {{"field", LabelOf(field)}, {"text", ShortenedText(text, kLongestQuote)}}));
     }
 
     // As Number, but an empty field is simply absent.

@@ -1,7 +1,9 @@
 #include "window/sheet_settings.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -47,6 +49,19 @@ std::optional<std::string> AsTyped(std::string_view stored) {
     return typed;
 }
 
+// A positive number the sheet reads, however it came into the field (pasted, as "7.5e1"), with
+// the decimal separator in force. A sign or zero is never needed: a key types the value then.
+std::optional<std::string> AsNumber(std::string_view stored) {
+    std::string text(stored);
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '.' || c == ','; }, DecimalSeparator());
+    try {
+        const auto value = static_cast<double>(ParseNumber(text));
+        if (std::isfinite(value) && value > 0) return text;
+    } catch (const ConversionError&) {
+    }
+    return std::nullopt;
+}
+
 std::optional<WindowGeometry> GeometryOf(std::string_view stored) {
     std::array<int, 4> values{};
     const char* at = stored.data();
@@ -68,7 +83,9 @@ void RestoreSheetSettings(const SettingsStore& store, SheetView& view) {
     for (const auto& [key, field] : kRememberedFields) {
         const std::optional<std::string> stored = store.Read(key);
         if (!stored) continue;
-        if (const std::optional<std::string> typed = AsTyped(*stored)) view.SetText(field, *typed);
+        std::optional<std::string> text = AsTyped(*stored);
+        if (!text) text = AsNumber(*stored);
+        if (text) view.SetText(field, *text);
     }
     if (const std::optional<std::string> network = store.Read(kNetworkKey)) {
         for (int item = 0; item < 2; ++item) {

@@ -10,9 +10,9 @@
 
 namespace tubepi {
 
-// Puts into the window each value of the store that its field could hold; a missing, broken or
-// foreign value leaves the field as it was. A number stored with another decimal separator
-// takes the one in force.
+// Puts into the window each value of the store that its field could hold: a text typing would
+// leave, or any positive number the sheet reads; a missing, broken or foreign value leaves the field as
+// it was. A number stored with another decimal separator takes the one in force.
 void RestoreSheetSettings(const SettingsStore& store, SheetView& view);
 
 void SaveSheetSettings(const SheetView& view, SettingsStore& store);

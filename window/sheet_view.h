@@ -36,11 +36,13 @@ struct WindowGeometry {
 enum class SaveKind { Csv, Html };
 
 // What Print puts on paper: the title, the inputs and the tube's figures, the table with its
-// notes, and the selected band's chart.
+// notes (and the same split into the HTML page's tables, each with its own notes), and the
+// selected band's chart.
 struct PrintPage {
     std::string title;
     std::vector<sheet::LabelledValue> inputs;
     SheetTable table;
+    std::vector<sheet::BandTable> tables;
     sheet::chart::Chart chart;
 };
 
@@ -57,6 +59,8 @@ public:
 
     // The line above the table: why no sheet can be made, or empty when one is shown.
     virtual void SetRefusal(std::string_view text) = 0;
+    // The line between it and the table: the tube's load resistance and output power, or empty.
+    virtual void SetTubeFigures(std::string_view text) = 0;
     // A table without rows is an empty one.
     virtual void SetTable(const SheetTable& table) = 0;
     // Shows the row selected without reporting it back as the user's choice.

@@ -87,7 +87,9 @@ std::string WriteJson(const Sheet& sheet) {
     Json document = {
         {"inputs", InputsOf(sheet.inputs)},
         {"tube",
-         {{"load_resistance_ohms", Number(sheet.load_resistance_ohms)}, {"output_power_w", Number(sheet.output_power_w)}}},
+         {{"load_resistance_ohms", Number(sheet.load_resistance_ohms)},
+          {"output_power_w", Number(sheet.output_power_w)},
+          {"rl_outside_window_range", sheet.rl_outside_window_range}}},
     };
     Json bands = Json::array();
     for (const BandSheet& band : sheet.bands) bands.push_back(BandOf(band));

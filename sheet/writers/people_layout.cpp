@@ -79,9 +79,17 @@ std::vector<LabelledValue> InputLines(const Sheet& sheet, const WriterStyle& sty
                                                   + t.Given(in.coil->pitch_mm, Text::Millimetre)});
         if (in.coil->wire_mm) lines.push_back({t(Text::WireDiameter), t.Given(*in.coil->wire_mm, Text::Millimetre)});
     }
-    lines.push_back({t(Text::LoadResistance), t.Shown(sheet.load_resistance_ohms) + " " + t(Text::Ohm)});
-    lines.push_back({t(Text::OutputPower), t.Shown(sheet.output_power_w) + " " + t(Text::Watt)});
+    const std::vector<LabelledValue> tube = TubeLines(sheet, style);
+    lines.insert(lines.end(), tube.begin(), tube.end());
     return lines;
+}
+
+std::vector<LabelledValue> TubeLines(const Sheet& sheet, const WriterStyle& style) {
+    const Layout t(style);
+    return {
+        {t(Text::LoadResistance), t.Shown(sheet.load_resistance_ohms) + " " + t(Text::Ohm)},
+        {t(Text::OutputPower), t.Shown(sheet.output_power_w) + " " + t(Text::Watt)},
+    };
 }
 
 std::string HeaderOf(const Column& column) { return column.unit.empty() ? column.name : column.name + ", " + column.unit; }
@@ -129,6 +137,8 @@ std::vector<BandTable> BandTables(const Sheet& sheet, const WriterStyle& style) 
     }
     network.Add({t(Text::Harmonic2), t(Text::Decibel)}, [&](const BandSheet& b) { return shown(b.harmonic2_db); });
     network.Add({t(Text::Harmonic3), t(Text::Decibel)}, [&](const BandSheet& b) { return shown(b.harmonic3_db); });
+    network.Note(t(Text::HarmonicSourceNote));
+    if (sheet.rl_outside_window_range) network.Note(t(Text::RlOutsideWindowNote));
 
     TableBuilder stress(sheet, t(Text::StressTable));
     stress.Add(frequency, mhz);

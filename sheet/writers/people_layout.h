@@ -16,8 +16,11 @@ struct LabelledValue {
     std::string value;  // with its unit
 };
 
-// The inputs as given, then the tube's load resistance and output power.
+// The inputs as given, then the tube's figures.
 std::vector<LabelledValue> InputLines(const Sheet& sheet, const WriterStyle& style);
+
+// The tube's load resistance and output power.
+std::vector<LabelledValue> TubeLines(const Sheet& sheet, const WriterStyle& style);
 
 struct Column {
     std::string name;
@@ -35,7 +38,8 @@ struct BandTable {
 };
 
 // The network (with the tapped coil's columns when a former is given), the components'
-// voltages and currents, and their reactive powers.
+// voltages and currents, and their reactive powers. Below the network: what the harmonic
+// figures assume, and a word where Rl lies outside the main window's range.
 std::vector<BandTable> BandTables(const Sheet& sheet, const WriterStyle& style);
 
 }  // namespace tubepi::sheet

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "sheet/writers/refusal_text.h"
 #include "sheet/writers/sheet_writers.h"
+#include "sheet/writers/xml_text.h"
 #include "tests/sheet_writers/sheet_fixtures.h"
 
 namespace tubepi::sheet {
@@ -75,6 +78,47 @@ TEST(HtmlSheetTest, OneSelfContainedPrintablePage) {
     EXPECT_NE(html.find("<polyline"), std::string::npos);
     EXPECT_NE(html.find("Витки — по модели соленоида"), std::string::npos);
     EXPECT_NE(html.find("stroke-dasharray"), std::string::npos);
+}
+
+// Class C: Rl = Ua / (2·Ia), exact in doubles. The main window designs for 500 Ω ≤ Rl < 7200 Ω.
+TEST(SheetNotesTest, TheyNameTheHarmonicsModelAndAnRlOutsideTheMainWindowsRange) {
+    const struct {
+        double ua_v;
+        bool outside;
+    } cases[] = {{999.5, true}, {1000, false}, {14399, false}, {14400, true}};
+    const struct {
+        WriterStyle style;
+        std::string harmonics;
+        std::string range;
+    } languages[] = {
+        {kRussian,
+         "Ослабление гармоник рассчитано для источника с сопротивлением, равным Rl; для лампы как источника тока оно "
+         "на 6,0 дБ больше.",
+         "Rl вне пределов 500–7200 Ом, в которых главное окно рассчитывает контур: проверьте режим лампы."},
+        {kEnglish,
+         "The harmonic attenuation is computed for a source resistance equal to Rl; for a tube taken as a current "
+         "source it is 6.0 dB higher.",
+         "Rl is outside 500–7200 Ω, the range in which the main window designs a network: check the tube's "
+         "operating point."},
+    };
+    for (const auto& c : cases) {
+        SheetInputs inputs;
+        inputs.ua_v = c.ua_v;
+        inputs.ia_a = 1;
+        inputs.tube_class = TubeClass::C;
+        const Sheet sheet = SheetOf(inputs);
+        for (const auto& language : languages) {
+            const std::string text = WriteText(sheet, language.style);
+            const std::string html = WriteHtml(sheet, language.style, 0);
+            EXPECT_NE(text.find("\n" + language.harmonics + "\n"), std::string::npos) << text;
+            EXPECT_NE(html.find("<p class=\"note\">" + language.harmonics + "</p>"), std::string::npos);
+            EXPECT_EQ(text.find("\n" + language.range + "\n") != std::string::npos, c.outside) << c.ua_v;
+            EXPECT_EQ(html.find("<p class=\"note\">" + XmlEscaped(language.range) + "</p>") != std::string::npos,
+                      c.outside)
+                << c.ua_v;
+        }
+        EXPECT_EQ(nlohmann::json::parse(WriteJson(sheet))["tube"]["rl_outside_window_range"], c.outside) << c.ua_v;
+    }
 }
 
 TEST(RefusalTextTest, EachLanguageWordsTheFigures) {

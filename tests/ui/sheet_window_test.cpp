@@ -1,5 +1,6 @@
 // The sheet window driven as a user would: opened from the main window by F2, by a click on the
-// schematic and by a result field's context menu, one window at most; live as Q is typed; its
+// schematic and by a result field's context menu, one window at most, each time with the main
+// window's inputs as they are then; the tube's figures and the notes; live as Q is typed; its
 // table, its saved files and its clipboard text against the built tubepi-sheet; the chart drawn;
 // the L of a band taken into the coil section; its settings kept, and ignored when broken.
 // Run with XDG_CONFIG_HOME set to a directory of its own.
@@ -14,7 +15,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -26,6 +29,7 @@
 #include "i18n/program_language.h"
 #include "i18n/texts.h"
 #include "modal_box_catcher.h"
+#include "sheet/writers/people_layout.h"
 #include "shown_form.h"
 #include "tests/window/text_sheet_table.h"
 #include "ui/print/sheet_page.h"
@@ -86,6 +90,16 @@ void WithContextMenu(QWidget* field, const std::function<void(QMenu*)>& inMenu) 
     QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(), field->mapToGlobal(field->rect().center()));
     QApplication::sendEvent(field, &event);
     QVERIFY(seen);
+}
+
+// What a program of the system prints, which must succeed.
+QByteArray Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qFatal("%s failed", qPrintable(program));
+    }
+    return process.readAllStandardOutput();
 }
 
 QImage Painted(const tubepi::sheet::chart::Chart& chart) {
@@ -149,6 +163,90 @@ private slots:
         QTest::keyClick(&shown_->form(), Qt::Key_F2);
         QVERIFY(QTest::qWaitForWindowActive(sheet));
         QCOMPARE(shown_->form().findChildren<SheetForm*>().size(), 1);
+    }
+
+    void eachRequestBringsInTheMainWindowsInputsAsTheyAreNow() {
+        SheetForm* sheet = OpenByF2();
+        QLineEdit* margin = Field(sheet, "SheetMargin");
+        margin->selectAll();
+        QTest::keyClicks(margin, "3");
+        sheet->findChild<QTableWidget*>("SheetTable")->selectRow(3);
+
+        ActivateMain();
+        Retype("Edit1", "2500");
+        QTest::keyClick(&shown_->form(), Qt::Key_F2);
+        QCOMPARE(OpenSheet(), sheet);
+        QCOMPARE(Field(sheet, "SheetUa")->text(), "2500");
+        QCOMPARE(Field(sheet, "SheetMargin")->text(), "3");
+        auto* table = sheet->findChild<QTableWidget*>("SheetTable");
+        QCOMPARE(table->currentRow(), 3);
+        const tubepi::SheetTable expected = tubepi::TextSheetTable(
+            CommandOutput({"--ua", "2500", "--ia", Local("0.5"), "--margin", "3"}).toStdString(), 9);
+        for (int r = 0; r < 9; ++r) QCOMPARE(Row(table, r), FromStrings(expected.rows[static_cast<std::size_t>(r)]));
+
+        // The schematic brings them in too.
+        ActivateMain();
+        Retype("Edit2", Local("0.4"));
+        shown_->click("Image1");
+        QCOMPARE(OpenSheet(), sheet);
+        QCOMPARE(Field(sheet, "SheetIa")->text(), Local("0.4"));
+        QCOMPARE(Field(sheet, "SheetMargin")->text(), "3");
+    }
+
+    // Rl = Ua / (1.46·Ia) and P = 0.5·Ua·Ia in class AB: 2000 V, 0.5 A give 2739.7 Ω and 500 W;
+    // 500 V, 1 A give 342.47 Ω, below the main window's 500 Ω.
+    void theTubesFiguresAboveTheTableAndTheNotesBelowIt() {
+        SheetForm* sheet = OpenByF2();
+        const auto figures = [](const QString& rl, const QString& power) {
+            using tubepi::i18n::Text;
+            return Translated(Text::LoadResistance) + ": " + rl + " " + Translated(Text::Ohm) + "; "
+                   + Translated(Text::OutputPower) + ": " + power + " " + Translated(Text::Watt);
+        };
+        auto* shownFigures = sheet->findChild<QLabel*>("SheetTubeFigures");
+        auto* notes = sheet->findChild<QLabel*>("SheetNotes");
+        QCOMPARE(shownFigures->text(), figures("2740", "500"));
+        QVERIFY(shownFigures->isVisible());
+        QVERIFY(shownFigures->geometry().bottom() < sheet->findChild<QTableWidget*>("SheetTable")->geometry().top());
+        QVERIFY(notes->text().contains(Translated(tubepi::i18n::Text::HarmonicSourceNote)));
+        QVERIFY(!notes->text().contains(Translated(tubepi::i18n::Text::RlOutsideWindowNote)));
+
+        QLineEdit* ua = Field(sheet, "SheetUa");
+        ua->selectAll();
+        QTest::keyClicks(ua, "500");
+        QLineEdit* ia = Field(sheet, "SheetIa");
+        ia->selectAll();
+        QTest::keyClicks(ia, "1");
+        QCOMPARE(shownFigures->text(), figures(Local("342.5"), "250"));
+        QVERIFY(notes->text().contains(Translated(tubepi::i18n::Text::RlOutsideWindowNote)));
+        QCOMPARE(sheet->findChild<QTableWidget*>("SheetTable")->rowCount(), 9);
+    }
+
+    void aPastedNumberComesBackAndALongTextIsQuotedShort() {
+        SheetForm* sheet = OpenByF2();
+        QLineEdit* load = Field(sheet, "SheetLoad");
+        load->selectAll();
+        QGuiApplication::clipboard()->setText(Local("7.5e1"));
+        load->paste();
+        QCOMPARE(load->text(), Local("7.5e1"));
+        QVERIFY(sheet->findChild<QLabel*>("SheetRefusal")->text().isEmpty());
+
+        QLineEdit* ua = Field(sheet, "SheetUa");
+        ua->selectAll();
+        QGuiApplication::clipboard()->setText("9" + QString(4998, u'0') + "1");
+        ua->paste();
+        const QString refusal = sheet->findChild<QLabel*>("SheetRefusal")->text();
+        QVERIFY2(refusal.size() < 100, qPrintable(refusal));
+        QVERIFY2(refusal.contains(QString::fromUtf8("900000000000…00000000001")), qPrintable(refusal));
+        QVERIFY2(refusal.endsWith(Translated(tubepi::i18n::Text::FieldNotANumber).section(u'}', -1)), qPrintable(refusal));
+
+        const QPointer<SheetForm> closing(sheet);
+        sheet->close();
+        QTRY_VERIFY(closing.isNull());
+        SheetForm* next = OpenByF2();
+        QCOMPARE(Field(next, "SheetLoad")->text(), Local("7.5e1"));
+        const tubepi::SheetTable expected = tubepi::TextSheetTable(
+            CommandOutput({"--ua", "2000", "--ia", Local("0.5"), "--load", "75"}).toStdString(), 9);
+        QCOMPARE(Row(next->findChild<QTableWidget*>("SheetTable"), 0), FromStrings(expected.rows[0]));
     }
 
     void aClickOnTheSchematicOpensIt() {
@@ -319,6 +417,73 @@ private slots:
         QVERIFY(paper.copy(0, 0, 800, 200) != QImage(800, 200, QImage::Format_RGB32));
     }
 
+    // The page of a full sheet (Pi-L, Cout, a coil former, two extra frequencies) as a PDF of each
+    // paper size, within the margins the printer is given: one page, three tables, every band's
+    // row in each, no type under 7 pt and nothing within 10 mm of the paper's edges.
+    void thePrintedPageLaysTheSheetOutAsTheHtmlPage() {
+        tubepi::sheet::SheetInputs inputs;
+        inputs.ua_v = 2000;
+        inputs.ia_a = 0.5;
+        inputs.cout_pf = 20;
+        inputs.network = tubepi::sheet::Network::PiL;
+        inputs.coil = tubepi::sheet::CoilFormer{5, 2};
+        inputs.extra_mhz = {10.1, 60};
+        const auto sheet = std::get<tubepi::sheet::Sheet>(tubepi::sheet::ComputeSheet(inputs));
+        const tubepi::sheet::WriterStyle style{tubepi::i18n::ProgramLanguage(), tubepi::DecimalSeparator()};
+        tubepi::PrintPage page{"Sheet", tubepi::sheet::InputLines(sheet, style), {},
+                               tubepi::sheet::BandTables(sheet, style),
+                               tubepi::sheet::chart::ResponseChart(sheet, 0, style)};
+        const QTemporaryDir folder;
+        for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+            const QString path = folder.filePath("page.pdf");
+            {
+                QPdfWriter pdf(path);
+                pdf.setResolution(1200);
+                pdf.setPageSize(QPageSize(paper));
+                pdf.setPageMargins(tubepi::SheetPageMargins(), QPageLayout::Millimeter);
+                QPainter painter(&pdf);
+                const QRect printable = pdf.pageLayout().paintRectPixels(pdf.resolution());
+                tubepi::PaintSheetPage(painter, QRectF(0, 0, printable.width(), printable.height()), page);
+            }
+            const QString words = QString::fromUtf8(Run("pdftotext", {"-bbox", path, "-"}));
+            QCOMPARE(words.count("<page "), 1);
+            const QRegularExpression pageSize(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
+            const QRegularExpressionMatch size = pageSize.match(words);
+            QVERIFY(size.hasMatch());
+            const double width = size.captured(1).toDouble();
+            const double height = size.captured(2).toDouble();
+            const double tenMillimetres = 72 / 25.4 * 10;
+            const QRegularExpression word(
+                R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+            QMap<QString, int> seen;
+            double lowest = 0;
+            double lastRow = 0;
+            for (auto it = word.globalMatch(words); it.hasNext();) {
+                const QRegularExpressionMatch w = it.next();
+                const double xMin = w.captured(1).toDouble();
+                const double yMin = w.captured(2).toDouble();
+                const double xMax = w.captured(3).toDouble();
+                const double yMax = w.captured(4).toDouble();
+                QVERIFY2(xMin >= tenMillimetres && yMin >= tenMillimetres && xMax <= width - tenMillimetres
+                             && yMax <= height - tenMillimetres,
+                         qPrintable(w.captured(0)));
+                QVERIFY2(yMax - yMin >= 7, qPrintable(w.captured(0)));
+                ++seen[w.captured(5)];
+                lowest = std::max(lowest, yMax);
+                if (w.captured(5) == Local("10.1")) lastRow = std::max(lastRow, yMax);
+            }
+            for (const tubepi::sheet::BandTable& table : page.tables) {
+                QVERIFY(seen.contains(QString::fromStdString(table.title).section(u' ', 0, 0)));
+            }
+            // Each band's row in each table; the chart's scale may name a frequency too.
+            for (const QString& band : QStringList{Local("1.8"), "50", Local("10.1"), "60"}) {
+                QVERIFY2(seen.value(band) >= 3, qPrintable(band));
+            }
+            // The chart's labels below the last table, 40 mm further down at the least.
+            QVERIFY2(lowest - lastRow > 72 / 25.4 * 40, qPrintable(QString::number(lowest - lastRow)));
+        }
+    }
+
     void escClosesItAndItsOwnInputsAreKept() {
         SheetForm* sheet = OpenByF2();
         sheet->findChild<QComboBox*>("SheetNetwork")->setCurrentIndex(1);
@@ -396,6 +561,13 @@ private:
         ActivateMain();
         QTest::keyClick(&shown_->form(), Qt::Key_F2);
         return OpenSheet();
+    }
+
+    // A main window's field given a new text, as a user selects all and types.
+    void Retype(const char* field, const QString& text) {
+        shown_->click(field);
+        shown_->field(field)->selectAll();
+        shown_->type(text);
     }
 
     static QLineEdit* Field(SheetForm* sheet, const char* name) { return sheet->findChild<QLineEdit*>(name); }

@@ -17,6 +17,7 @@ public:
     int Choice(std::string_view choice) const override;
     void SetChoice(std::string_view choice, int item) override;
     void SetRefusal(std::string_view text) override { refusal = text; }
+    void SetTubeFigures(std::string_view text) override { tubeFigures = text; }
     void SetTable(const SheetTable& shown) override {
         table = shown;
         selectedRow.reset();
@@ -35,6 +36,7 @@ public:
     std::map<std::string, std::string, std::less<>> texts;
     std::map<std::string, int, std::less<>> choices;
     std::string refusal;
+    std::string tubeFigures;
     SheetTable table;
     std::optional<std::size_t> selectedRow;
     std::optional<sheet::chart::Chart> chart;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -278,6 +279,8 @@ TEST_F(SheetBehaviourTest, PrintsTheInputsTheTableAndTheChartShown) {
     ASSERT_FALSE(page.inputs.empty());
     EXPECT_EQ(page.inputs[0].value, "2000 В");
     EXPECT_EQ(page.table, view_.table);
+    ASSERT_EQ(page.tables.size(), 3u);
+    EXPECT_EQ(page.tables[2].rows.size(), 9u);
     EXPECT_EQ(page.chart.title, view_.chart->title);
 }
 
@@ -313,7 +316,7 @@ TEST_F(SheetBehaviourTest, SettingsItCannotUseAreIgnored) {
         {{"inputs/load", "-5"}, {"inputs/margin", "2,5,5"}, {"window/geometry", "0,0,10,10"}},
         {{"inputs/cout", std::string(1000, '7')}, {"inputs/rm", "3\b00"}, {"window/geometry", "0,0,99999999999,800"}},
         {{"inputs/load", std::string("5\0" "0", 3)}, {"inputs/network", ""}, {"window/geometry", "a,b,c,d"}},
-        {{"inputs/ua", "9999"}, {"inputs/margin", "1e3"}, {"window/geometry", "0,0,800,600,"}},
+        {{"inputs/ua", "9999"}, {"inputs/margin", "1e3x"}, {"window/geometry", "0,0,800,600,"}},
     };
     for (const auto& store : stores) {
         settings_.values = store;
@@ -332,6 +335,96 @@ TEST_F(SheetBehaviourTest, SettingsItCannotUseAreIgnored) {
     settings_.values = {{"inputs/margin", "2.5"}};
     Open(kWorkedExample);
     EXPECT_EQ(view_.Text(name::kMargin), "2,5");
+}
+
+TEST_F(SheetBehaviourTest, WhatItComputedWithIsWhatItOpensWith) {
+    // Pasted texts that no typing makes, each a number the sheet designs with.
+    const std::pair<std::string_view, std::string> pasted[] = {
+        {name::kLoad, "7,5e1"}, {name::kCout, "1,5E1"}, {name::kMargin, " 2,5"}, {name::kExtraMhz, "+10,1"},
+    };
+    Open(kWorkedExample);
+    for (const auto& [field, text] : pasted) Type(field, text);
+    ASSERT_EQ(view_.refusal, "");
+    const SheetTable computed = view_.table;
+    window_->Closing();
+
+    FakeSheetView next;
+    SheetWindow window(next, settings_, {Language::Russian, ','});
+    window.Open({"2000", "0,5", "12", sheet::TubeClass::AB});
+    for (const auto& [field, text] : pasted) EXPECT_EQ(next.Text(field), text) << field;
+    EXPECT_EQ(next.table, computed);
+}
+
+TEST_F(SheetBehaviourTest, OpeningAgainBringsInTheMainWindowsInputsAndKeepsItsOwn) {
+    Open(kEverything);
+    Type(name::kLoad, "75");
+    Type(name::kMargin, "3");
+    window_->RowSelected(4);
+
+    window_->Reopen({"2500", "0.4", "14", sheet::TubeClass::B});
+    EXPECT_EQ(view_.Text(name::kUa), "2500");
+    EXPECT_EQ(view_.Text(name::kIa), "0.4");
+    EXPECT_EQ(view_.Text(name::kQ), "14");
+    EXPECT_EQ(view_.Choice(name::kTubeClass), 1);
+    for (const auto& [field, text] : kEverything.texts) EXPECT_EQ(view_.Text(field), text) << field;
+    EXPECT_EQ(view_.Text(name::kLoad), "75");
+    EXPECT_EQ(view_.Text(name::kMargin), "3");
+    EXPECT_EQ(view_.Choice(name::kNetwork), 1);
+    EXPECT_EQ(view_.selectedRow, 4u);
+    const SheetTable expected = TextSheetTable(
+        CommandOutput({"--ua", "2500", "--ia", "0.4", "--class", "B", "--q", "14", "--load", "75", "--margin", "3",
+                       "--cout", "20", "--network", "pi-l", "--coil-diameter", "5", "--coil-pitch", "2", "--mhz", "10.1"},
+                      Language::English, '.'),
+        10);
+    EXPECT_EQ(view_.table.rows, expected.rows);
+    // The window itself was not opened again: its size and place stay.
+    EXPECT_EQ(view_.geometry, FakeSheetView().geometry);
+}
+
+// Rl = Ua / (K·Ia) and P = η·Ua·Ia, with K = 1.46 and η = 0.5 for class AB: 2000 / 0.73 =
+// 2739.7 Ω and 500 W; 500 / 1.46 = 342.47 Ω and 250 W; 5000 / (1.46·0.4) = 8561.6 Ω and 1000 W
+// (with a Q that matches it to 50 Ω).
+TEST_F(SheetBehaviourTest, TheTubesFiguresStandAboveTheTableAndAnRlOutsideTheMainWindowsRangeIsNoted) {
+    const struct {
+        std::string ua, ia, q;
+        Language language;
+        std::string figures;
+        bool outside;
+    } cases[] = {
+        {"2000", "0,5", "12", Language::Russian, "Сопротивление нагрузки лампы Rl: 2740 Ом; Выходная мощность: 500 Вт", false},
+        {"500", "1", "12", Language::English, "Tube load resistance Rl: 342.5 Ω; Output power: 250 W", true},
+        {"5000", "0,4", "14", Language::Russian, "Сопротивление нагрузки лампы Rl: 8562 Ом; Выходная мощность: 1000 Вт", true},
+    };
+    for (const auto& c : cases) {
+        view_ = {};
+        const char separator = c.language == Language::Russian ? ',' : '.';
+        SetDecimalSeparator(separator);
+        SheetWindow window(view_, settings_, {c.language, separator});
+        window.Open({c.ua, c.ia, c.q, sheet::TubeClass::AB});
+        EXPECT_EQ(view_.refusal, "");
+        EXPECT_EQ(view_.tubeFigures, c.figures);
+        const std::string rangeNote = c.language == Language::Russian ? "Rl вне пределов 500–7200 Ом" : "Rl is outside";
+        const std::string harmonicNote = c.language == Language::Russian ? "источника тока оно на 6,0 дБ больше"
+                                                                         : "current source it is 6.0 dB higher";
+        const auto noted = [&](const std::string& part) {
+            return std::ranges::any_of(view_.table.notes, [&](const std::string& note) { return note.find(part) != std::string::npos; });
+        };
+        EXPECT_EQ(noted(rangeNote), c.outside) << c.ua;
+        EXPECT_TRUE(noted(harmonicNote)) << c.ua;
+        // Without a sheet there are no figures to show.
+        view_.SetText(name::kIa, "");
+        window.InputChanged();
+        EXPECT_EQ(view_.tubeFigures, "");
+    }
+}
+
+TEST_F(SheetBehaviourTest, ALongTextIsQuotedShortSoThatTheReasonShows) {
+    Open(kWorkedExample);
+    Type(name::kUa, "9" + std::string(4998, '0') + "1");
+    EXPECT_EQ(view_.refusal, "Анодное напряжение Ua, В: «900000000000…00000000001» — не число");
+    // A text that fits is quoted whole.
+    Type(name::kUa, "9" + std::string(22, '0') + "x");
+    EXPECT_EQ(view_.refusal, "Анодное напряжение Ua, В: «9" + std::string(22, '0') + "x» — не число");
 }
 
 TEST(SheetControlsTest, EveryControlIsNamedPlacedAndReachable) {

@@ -10,6 +10,7 @@ extern "C" Q_DECL_EXPORT void tubepi_print_sheet(QWidget* parent, const tubepi::
     // Checked against the loader's expectation at compile time.
     [[maybe_unused]] constexpr tubepi::PrintSheetFunction kMatches = &tubepi_print_sheet;
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageMargins(tubepi::SheetPageMargins(), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return;
     QPainter painter(&printer);

@@ -239,12 +239,19 @@ TEST_F(SheetWindow, OpensFromTheMainWindowInEveryWayOnceWithItsInputs) {
         EXPECT_EQ(sheet.Text(name::kQ), "14");
         EXPECT_EQ(sheet.Choice(name::kTubeClass), 1);
         EXPECT_EQ(SendMessageW(sheet.ChildWindow(name::kTable), LVM_GETITEMCOUNT, 0, 0), 9);
-        // A second request brings the same window to the front.
+        // A second request brings the same window to the front, with the main window's inputs
+        // as they are now and its own kept.
         const HWND first = sheet.Window();
+        sheet.SetText(name::kMargin, "3");
         SetActiveWindow(shown.window());
+        SetWindowTextW(shown.control("Edit1"), L"2500");
         shown.pump();
         way.open(shown);
         EXPECT_EQ(shown.form().Sheet()->Window(), first);
+        EXPECT_EQ(sheet.Text(name::kUa), "2500");
+        EXPECT_EQ(sheet.Text(name::kMargin), "3");
+        EXPECT_EQ(ShownTable(sheet.ChildWindow(name::kTable)),
+                  CommandTable({"--ua", "2500", "--ia", "0,3", "--class", "B", "--q", "14", "--margin", "3"}, 9));
         EXPECT_EQ(GetActiveWindow(), first);
         EXPECT_EQ(SheetWindows(), 1);
         EXPECT_FALSE(catcher.box().has_value());
@@ -312,6 +319,42 @@ TEST_F(SheetWindow, ARefusalSaysWhyAboveAnEmptyGreyedTable) {
         EXPECT_EQ(InkPixels(ChartPixels(shown.control(name::kChart))), 0);
         EXPECT_FALSE(catcher.box().has_value());
     }
+}
+
+// Rl = Ua / (1.46·Ia) and P = 0.5·Ua·Ia in class AB: 500 V and 1 A give 342.47 Ω, below the main
+// window's 500 Ω, and 250 W.
+TEST_F(SheetWindow, TheTubesFiguresStandAboveTheTableAndEveryNoteShowsBelowIt) {
+    ShownSheet shown({"500", "1", "12", tubepi::sheet::TubeClass::AB});
+    const auto text = [&](std::string_view control) {
+        wchar_t line[1024] = {};
+        GetWindowTextW(shown.control(control), line, 1024);
+        return tubepi::win32::Narrow(line);
+    };
+    EXPECT_EQ(text(name::kTubeFigures), "Сопротивление нагрузки лампы Rl: 342,5 Ом; Выходная мощность: 250 Вт");
+    const std::string notes = text(name::kNotes);
+    EXPECT_NE(notes.find("Rl вне пределов 500–7200 Ом"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("источника тока оно на 6,0 дБ больше"), std::string::npos) << notes;
+    RECT figures;
+    RECT table;
+    RECT notesBox;
+    RECT chart;
+    GetWindowRect(shown.control(name::kTubeFigures), &figures);
+    GetWindowRect(shown.control(name::kTable), &table);
+    GetWindowRect(shown.control(name::kNotes), &notesBox);
+    GetWindowRect(shown.control(name::kChart), &chart);
+    EXPECT_LE(figures.bottom, table.top);
+    // Room for each note's line, and one for a line that wraps.
+    HDC context = GetDC(shown.control(name::kNotes));
+    HGDIOBJ old = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageW(shown.control(name::kNotes), WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(context, &metrics);
+    SelectObject(context, old);
+    ReleaseDC(shown.control(name::kNotes), context);
+    EXPECT_GE(notesBox.bottom - notesBox.top, 3 * metrics.tmHeight);
+    EXPECT_LE(notesBox.bottom, chart.top);
+
+    shown.retype(name::kIa, u"");
+    EXPECT_EQ(text(name::kTubeFigures), "");
 }
 
 TEST_F(SheetWindow, TheChartOfTheSelectedBandIsPainted) {
