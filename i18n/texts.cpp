@@ -145,6 +145,8 @@ constexpr Entry kTexts[] = {
     {Text::FieldNotANumber, N_("{field}: «{text}» — не число")},
     {Text::CoilFieldsTogether, N_("Диаметр каркаса и шаг намотки задаются только вместе")},
     {Text::CannotSave, N_("Не удалось записать {file}: {reason}")},
+    {Text::PrintPageLeft, N_("Браузер не открыл страницу для печати ({reason}). Откройте и напечатайте файл {file}")},
+    {Text::BrowserExitCode, N_("браузер завершился с кодом {code}")},
     {Text::PrintUnavailable, N_("Печать недоступна: {reason}")},
 };
 

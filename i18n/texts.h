@@ -125,6 +125,8 @@ enum class Text {
     FieldNotANumber,
     CoilFieldsTogether,
     CannotSave,
+    PrintPageLeft,
+    BrowserExitCode,
     PrintUnavailable,
 };
 
