@@ -165,6 +165,8 @@ constexpr Entry kTexts[] = {
     {Text::CoilFieldsTogether, N_("Диаметр каркаса и шаг намотки задаются только вместе")},
     {Text::WireFieldNeedsFormer, N_("Диаметр провода задаётся только с диаметром каркаса и шагом намотки")},
     {Text::CannotSave, N_("Не удалось записать {file}: {reason}")},
+    {Text::PrintPageLeft, N_("Браузер не открыл страницу для печати ({reason}). Откройте и напечатайте файл {file}")},
+    {Text::BrowserExitCode, N_("браузер завершился с кодом {code}")},
     {Text::PrintUnavailable, N_("Печать недоступна: {reason}")},
 };
 

@@ -136,6 +136,8 @@ enum class Text {
     CoilFieldsTogether,
     WireFieldNeedsFormer,
     CannotSave,
+    PrintPageLeft,
+    BrowserExitCode,
     PrintUnavailable,
 };
 

@@ -45,6 +45,8 @@ quiet bash tests/windows/sheet_message_test.sh build-windows/cli/tubepi-sheet.ex
 echo "tubepi-sheet in a Russian session: the system's reason in UTF-8 with the rest"
 quiet bash tests/windows/window_manager_test.sh build-windows/win32/tubepi.exe
 echo "Windows window under openbox: maximised, dragged and resized, it kept its size"
+quiet bash tests/windows/sheet_window_manager_test.sh build-windows/win32/tubepi.exe
+echo "Windows sheet window under openbox: maximised, restored and resized, it kept its least size"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
 quiet bash tests/windows/installer_test.sh "build-windows/tubepi-$version-setup.exe" "$version"

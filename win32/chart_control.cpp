@@ -39,6 +39,10 @@ LRESULT CALLBACK ChartControl::WindowProc(HWND window, UINT message, WPARAM wPar
         case WM_ERASEBKGND:
             // The whole area is painted at once, off screen.
             return 1;
+        case WM_SIZE:
+            // The chart is laid out for its size: all of it changes, not only what is uncovered.
+            InvalidateRect(window, nullptr, FALSE);
+            return 0;
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC context = BeginPaint(window, &paint);

@@ -1,7 +1,9 @@
 #include "win32/chart_painter.h"
 
+#include <string_view>
 #include <vector>
 
+#include "sheet/writers/chart_layout.h"
 #include "win32/dpi.h"
 #include "win32/wide_text.h"
 
@@ -9,8 +11,12 @@ namespace tubepi::win32 {
 
 namespace {
 
+using sheet::chart::Box;
 using sheet::chart::Chart;
+using sheet::chart::Layout;
 using sheet::chart::LineStyle;
+using sheet::chart::PlotX;
+using sheet::chart::PlotY;
 
 constexpr COLORREF kGrid = RGB(0xcc, 0xcc, 0xcc);
 constexpr COLORREF kInk = RGB(0x00, 0x00, 0x44);
@@ -41,25 +47,16 @@ HPEN LinePen(LineStyle style, int width, COLORREF colour) {
                         nullptr);
 }
 
-class Plot {
-public:
-    Plot(const RECT& box, UINT dpi)
-        : area_{box.left + Scaled(64, dpi), box.top + Scaled(30, dpi), box.right - Scaled(16, dpi),
-                box.bottom - Scaled(44, dpi)} {}
+int Px(double value) { return static_cast<int>(value + (value < 0 ? -0.5 : 0.5)); }
 
-    const RECT& Area() const { return area_; }
-    bool Empty() const { return area_.right <= area_.left || area_.bottom <= area_.top; }
-    int X(double unit) const { return area_.left + static_cast<int>(unit * (area_.right - area_.left) + 0.5); }
-    int Y(double unit) const { return area_.bottom - static_cast<int>(unit * (area_.bottom - area_.top) + 0.5); }
+RECT RectOf(const Box& box) { return {Px(box.left), Px(box.top), Px(box.right), Px(box.bottom)}; }
 
-private:
-    RECT area_;
-};
-
-void Text(HDC context, int x, int y, UINT align, const std::string& utf8) {
-    const std::wstring text = Widen(utf8);
-    SetTextAlign(context, align);
-    TextOutW(context, x, y, text.c_str(), static_cast<int>(text.size()));
+// A text in its box: centred, or held at its left or right edge.
+void Text(HDC context, const Box& box, UINT align, const std::string& utf8) {
+    std::wstring text = Widen(utf8);
+    RECT rect = RectOf(box);
+    DrawTextW(context, text.data(), static_cast<int>(text.size()), &rect,
+              align | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
 }
 
 void Segment(HDC context, int x1, int y1, int x2, int y2) {
@@ -67,7 +64,20 @@ void Segment(HDC context, int x1, int y1, int x2, int y2) {
     LineTo(context, x2, y2);
 }
 
-void PaintGrid(HDC context, const Plot& plot, const Chart& chart, UINT dpi) {
+class Plot {
+public:
+    explicit Plot(const Box& plot) : plot_(plot), area_(RectOf(plot)) {}
+
+    const RECT& Area() const { return area_; }
+    int X(double unit) const { return Px(PlotX(plot_, unit)); }
+    int Y(double unit) const { return Px(PlotY(plot_, unit)); }
+
+private:
+    Box plot_;
+    RECT area_;
+};
+
+void PaintGrid(HDC context, const Plot& plot, const Chart& chart, const Layout& layout) {
     const RECT& area = plot.Area();
     {
         const Selected pen(context, CreatePen(PS_SOLID, 1, kGrid));
@@ -77,37 +87,37 @@ void PaintGrid(HDC context, const Plot& plot, const Chart& chart, UINT dpi) {
     const RECT frame{area.left, area.top, area.right + 1, area.bottom + 1};
     FrameRect(context, &frame, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     SetTextColor(context, RGB(0, 0, 0));
-    for (const auto& tick : chart.x.ticks) Text(context, plot.X(tick.position), area.bottom + Scaled(4, dpi), TA_CENTER | TA_TOP, tick.label);
-    for (const auto& tick : chart.y.ticks) {
-        Text(context, area.left - Scaled(5, dpi), plot.Y(tick.position) - Scaled(7, dpi), TA_RIGHT | TA_TOP, tick.label);
-    }
+    for (const auto& label : layout.xLabels) Text(context, label.box, DT_CENTER, chart.x.ticks[label.index].label);
+    for (const auto& label : layout.yLabels) Text(context, label.box, DT_RIGHT, chart.y.ticks[label.index].label);
 }
 
-void PaintTitles(HDC context, const RECT& box, const Plot& plot, const Chart& chart, HFONT font, UINT dpi) {
-    const RECT& area = plot.Area();
+void PaintTitles(HDC context, const Chart& chart, const Layout& layout, HFONT font) {
     LOGFONTW face{};
     GetObjectW(font, sizeof face, &face);
     {
         LOGFONTW bold = face;
         bold.lfWeight = FW_BOLD;
         const Selected titleFont(context, CreateFontIndirectW(&bold));
-        Text(context, (box.left + box.right) / 2, box.top + Scaled(6, dpi), TA_CENTER | TA_TOP, chart.title);
+        Text(context, layout.title, DT_CENTER, chart.title);
     }
-    Text(context, (area.left + area.right) / 2, area.bottom + Scaled(22, dpi), TA_CENTER | TA_TOP, chart.x.title);
+    Text(context, layout.xTitle, DT_CENTER, chart.x.title);
     LOGFONTW upright = face;
     upright.lfEscapement = upright.lfOrientation = 900;
     const Selected sideways(context, CreateFontIndirectW(&upright));
-    Text(context, box.left + Scaled(4, dpi), (area.top + area.bottom) / 2, TA_CENTER | TA_TOP, chart.y.title);
+    // Turned, the text's top faces the left edge of its box.
+    const std::wstring title = Widen(chart.y.title);
+    SetTextAlign(context, TA_CENTER | TA_TOP);
+    TextOutW(context, Px(layout.yTitle.left), Px((layout.yTitle.top + layout.yTitle.bottom) / 2), title.c_str(),
+             static_cast<int>(title.size()));
+    SetTextAlign(context, TA_LEFT | TA_TOP);
 }
 
-void PaintMarkers(HDC context, const Plot& plot, const Chart& chart, UINT dpi) {
+void PaintMarkers(HDC context, const Plot& plot, const Chart& chart, const Layout& layout, UINT dpi) {
     const RECT& area = plot.Area();
     const Selected pen(context, CreatePen(PS_SOLID, Scaled(1, dpi), kMarker));
     SetTextColor(context, kMarker);
-    for (const auto& marker : chart.markers) {
-        Segment(context, plot.X(marker.x), area.top, plot.X(marker.x), area.bottom);
-        Text(context, plot.X(marker.x) - Scaled(3, dpi), area.top + Scaled(3, dpi), TA_RIGHT | TA_TOP, marker.label);
-    }
+    for (const auto& marker : chart.markers) Segment(context, plot.X(marker.x), area.top, plot.X(marker.x), area.bottom);
+    for (const auto& label : layout.markerLabels) Text(context, label.box, DT_CENTER, chart.markers[label.index].label);
 }
 
 void PaintLines(HDC context, const Plot& plot, const Chart& chart, UINT dpi) {
@@ -125,31 +135,41 @@ void PaintLines(HDC context, const Plot& plot, const Chart& chart, UINT dpi) {
     RestoreDC(context, -1);
 }
 
-void PaintLegend(HDC context, const Plot& plot, const Chart& chart, UINT dpi) {
-    const RECT& area = plot.Area();
+void PaintLegend(HDC context, const Chart& chart, const Layout& layout, UINT dpi) {
     SetTextColor(context, RGB(0, 0, 0));
-    for (std::size_t i = 0; i < chart.legend.size(); ++i) {
-        const int y = area.top + Scaled(14 + 18 * static_cast<int>(i), dpi);
+    for (const auto& entry : layout.legend) {
         {
-            const Selected pen(context, LinePen(chart.legend[i].style, Scaled(2, dpi), kInk));
-            Segment(context, area.left + Scaled(10, dpi), y, area.left + Scaled(46, dpi), y);
+            const Selected pen(context, LinePen(chart.legend[entry.index].style, Scaled(2, dpi), kInk));
+            Segment(context, Px(entry.sampleLeft), Px(entry.y), Px(entry.sampleRight), Px(entry.y));
         }
-        Text(context, area.left + Scaled(52, dpi), y - Scaled(7, dpi), TA_LEFT | TA_TOP, chart.legend[i].label);
+        Text(context, entry.label, DT_LEFT, chart.legend[entry.index].label);
     }
 }
 
 }  // namespace
 
 void PaintChart(HDC context, const RECT& box, const Chart& chart, HFONT font, UINT dpi) {
-    const Plot plot(box, dpi);
-    if (plot.Empty()) return;
     const HGDIOBJ oldFont = SelectObject(context, font);
-    SetBkMode(context, TRANSPARENT);
-    PaintGrid(context, plot, chart, dpi);
-    PaintTitles(context, box, plot, chart, font, dpi);
-    PaintMarkers(context, plot, chart, dpi);
-    PaintLines(context, plot, chart, dpi);
-    PaintLegend(context, plot, chart, dpi);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(context, &metrics);
+    const auto width = [context](std::string_view utf8) {
+        const std::wstring text = Widen(utf8);
+        SIZE size{};
+        GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &size);
+        return static_cast<double>(size.cx);
+    };
+    const Box area{static_cast<double>(box.left), static_cast<double>(box.top), static_cast<double>(box.right),
+                   static_cast<double>(box.bottom)};
+    const Layout layout = LayOut(chart, area, {static_cast<double>(metrics.tmHeight), width});
+    if (!layout.plot.Empty()) {
+        const Plot plot(layout.plot);
+        SetBkMode(context, TRANSPARENT);
+        PaintGrid(context, plot, chart, layout);
+        PaintTitles(context, chart, layout, font);
+        PaintMarkers(context, plot, chart, layout, dpi);
+        PaintLines(context, plot, chart, dpi);
+        PaintLegend(context, chart, layout, dpi);
+    }
     SelectObject(context, oldFont);
 }
 

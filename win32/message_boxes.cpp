@@ -47,4 +47,8 @@ void ShowNoticeBox(HWND owner, std::string_view text) { ShowBox(owner, text, MB_
 
 void ShowErrorBox(HWND owner, std::string_view text) { ShowBox(owner, text, MB_OK | MB_ICONSTOP); }
 
+void ShowWholeErrorBox(HWND owner, std::string_view text) {
+    MessageBoxW(owner, Widen(text).c_str(), ExecutableTitle().c_str(), MB_OK | MB_ICONSTOP);
+}
+
 }  // namespace tubepi::win32

@@ -10,5 +10,8 @@ namespace tubepi::win32 {
 // shortened to what fits on the owner's screen.
 void ShowNoticeBox(HWND owner, std::string_view text);
 void ShowErrorBox(HWND owner, std::string_view text);
+// Shown whole: for sentences that the box wraps at their blanks, which name something the user
+// must find, such as a file.
+void ShowWholeErrorBox(HWND owner, std::string_view text);
 
 }  // namespace tubepi::win32

@@ -7,6 +7,7 @@
 #include "cli/replace_file.h"
 #include "sheet/writers/svg_chart.h"
 #include "sheet/writers/xml_text.h"
+#include "win32/wide_text.h"
 
 namespace tubepi::win32 {
 
@@ -40,16 +41,53 @@ std::string PrintPageHtml(const PrintPage& page) {
     return html + sheet::chart::SvgOf(page.chart) + "</body></html>\n";
 }
 
-std::error_code OpenPageToPrint(HWND owner, const PrintPage& page) {
-    std::error_code error;
-    const std::filesystem::path file = std::filesystem::temp_directory_path(error) / "tubepi-sheet-print.html";
-    if (!error) error = cli::ReplaceFileWith(file, PrintPageHtml(page));
-    if (error) return error;
-    const auto opened = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(owner, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-    // ShellExecute's old convention: more than 32 is success.
-    if (opened > 32) return {};
-    return {static_cast<int>(GetLastError()), std::system_category()};
+PrintHandOff OpenPageToPrint(HWND owner, const PrintPage& page) {
+    PrintHandOff handOff;
+    const std::filesystem::path file = std::filesystem::temp_directory_path(handOff.error) / "tubepi-sheet-print.html";
+    if (!handOff.error) handOff.error = cli::ReplaceFileWith(file, PrintPageHtml(page));
+    if (handOff.error) return handOff;
+    handOff.file = file;
+    SHELLEXECUTEINFOW open{};
+    open.cbSize = sizeof open;
+    open.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    open.hwnd = owner;
+    open.lpVerb = L"open";
+    open.lpFile = file.c_str();
+    open.nShow = SW_SHOWNORMAL;
+    if (ShellExecuteExW(&open)) handOff.browser = open.hProcess;
+    else handOff.error = {static_cast<int>(GetLastError()), std::system_category()};
+    return handOff;
+}
+
+std::string ReasonOf(const std::error_code& error) {
+    if (error.category() != std::system_category()) return error.message();
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        static_cast<DWORD>(error.value()), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring reason(text, length);
+    LocalFree(text);
+    // The system ends its sentences with a full stop and a line break; the message goes on.
+    while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L'.')) reason.pop_back();
+    if (reason.empty()) return error.message();
+    return Narrow(reason);
+}
+
+BrowserWatch::BrowserWatch(HANDLE browser, HWND window, UINT message)
+    : browser_(browser), window_(window), message_(message) {
+    RegisterWaitForSingleObject(&wait_, browser_, &BrowserWatch::Ended, this, INFINITE, WT_EXECUTEONLYONCE);
+}
+
+BrowserWatch::~BrowserWatch() {
+    // Waits for a report under way, which reads this object.
+    if (wait_ != nullptr) UnregisterWaitEx(wait_, INVALID_HANDLE_VALUE);
+    CloseHandle(browser_);
+}
+
+void CALLBACK BrowserWatch::Ended(void* watch, BOOLEAN) {
+    const auto& self = *static_cast<const BrowserWatch*>(watch);
+    DWORD code = 0;
+    if (GetExitCodeProcess(self.browser_, &code) && code != 0) PostMessageW(self.window_, self.message_, code, 0);
 }
 
 }  // namespace tubepi::win32

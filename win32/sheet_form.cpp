@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include <commctrl.h>
 
@@ -15,6 +16,7 @@
 #include "win32/print_page.h"
 #include "win32/wide_text.h"
 #include "win32/window_class.h"
+#include "window/sheet_table.h"
 
 namespace tubepi::win32 {
 
@@ -30,6 +32,12 @@ constexpr int kDroppedListHeight = 120;
 constexpr int kCellPadding = 16;
 constexpr FontStyle kFont{12, false, false};
 constexpr COLORREF kRefusalColour = RGB(0xb0, 0x00, 0x00);
+constexpr wchar_t kHeadingEnd[] = L"\u00A0";
+constexpr UINT kPutSizeBack = WM_APP + 3;
+constexpr UINT kBrowserFailed = WM_APP + 4;
+// A window manager that answers each put-back with the same smaller size is let be after a few.
+constexpr int kMostPutBacks = 3;
+constexpr ULONGLONG kRefusalMemory = 1000;  // milliseconds
 
 constexpr std::string_view kSheetActions[] = {name::kSaveCsv, name::kSaveHtml, name::kCopy, name::kPrint};
 
@@ -92,6 +100,10 @@ SheetForm::SheetForm(HWND owner, const MainWindowInputs& main, sheet::WriterStyl
 
 SheetForm::~SheetForm() {
     if (window_ != nullptr) DestroyWindow(window_);
+    browser_.reset();
+    // The page was the browser's to read while the program ran; none is left behind.
+    std::error_code ignored;
+    if (!printedPage_.empty()) std::filesystem::remove(printedPage_, ignored);
 }
 
 void SheetForm::Build() {
@@ -174,7 +186,48 @@ void SheetForm::LayOut() {
                                    box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     EndDeferWindowPos(positions);
-    InvalidateRect(window_, nullptr, TRUE);
+    RefreshAll();
+}
+
+void SheetForm::RefreshAll() {
+    // Every control painted anew at its new size: a moved or resized child keeps its old
+    // pixels where it does not ask for more, and the chart is all one picture.
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+SIZE SheetForm::LeastFrameSize() const {
+    // The least size, but no larger than the screen's work area, which a large dpi can make it.
+    const SIZE least = FrameSize(ClientSize(kSheetMinimumWidth, kSheetMinimumHeight, dpi_), window_, dpi_);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor)) return least;
+    const RECT& work = monitor.rcWork;
+    return {std::min<LONG>(least.cx, work.right - work.left), std::min<LONG>(least.cy, work.bottom - work.top)};
+}
+
+void SheetForm::OnPositionChanging(const WINDOWPOS& position) {
+    // Windows keeps its own rect to the least size; a window manager under Wine may still make
+    // the window smaller, which is answered once its change is done.
+    if ((position.flags & SWP_NOSIZE) != 0 || IsIconic(window_) || IsZoomed(window_)) return;
+    const SIZE least = LeastFrameSize();
+    if (position.cx >= least.cx && position.cy >= least.cy) return;
+    const ULONGLONG now = GetTickCount64();
+    const bool again = position.cx == refusedSize_.cx && position.cy == refusedSize_.cy && now - refusedAt_ < kRefusalMemory;
+    refusals_ = again ? refusals_ + 1 : 1;
+    refusedSize_ = {position.cx, position.cy};
+    refusedAt_ = now;
+    if (refusals_ <= kMostPutBacks) PostMessageW(window_, kPutSizeBack, 0, 0);
+}
+
+void SheetForm::PutLeastSizeBack() {
+    if (window_ == nullptr || IsIconic(window_) || IsZoomed(window_)) return;
+    RECT frame;
+    GetWindowRect(window_, &frame);
+    const SIZE least = LeastFrameSize();
+    // Set even when Windows' rect is large enough already: under Wine the X window follows only
+    // a change made outside the window manager's event.
+    SetWindowPos(window_, nullptr, 0, 0, std::max<LONG>(frame.right - frame.left, least.cx),
+                 std::max<LONG>(frame.bottom - frame.top, least.cy), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SheetForm::Show() {
@@ -229,20 +282,25 @@ void SheetForm::SetTable(const SheetTable& table) {
     updating_ = true;
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
-    // The columns stay while the headings do, so that typing does not make them jump.
-    const bool newColumns = table.headers != headers_ && !table.headers.empty();
+    // The columns stay while the headings do, so that typing does not make them jump; a table
+    // refused before any was shown has a full table's headings, not an empty heading row.
+    const std::vector<std::string> headings =
+        table.headers.empty() && headers_.empty() ? FullTableHeadings(Choice(name::kNetwork) == 1) : table.headers;
+    const bool newColumns = headings != headers_ && !headings.empty();
     if (newColumns) {
         while (SendMessageW(list, LVM_DELETECOLUMN, 0, 0)) {
         }
-        for (std::size_t c = 0; c < table.headers.size(); ++c) {
-            std::wstring heading = Widen(table.headers[c]);
+        for (std::size_t c = 0; c < headings.size(); ++c) {
+            // A no-break space after the heading: Wine's heading row measures a text short of its
+            // last letter's right edge and cuts it there.
+            std::wstring heading = Widen(headings[c]) + kHeadingEnd;
             LVCOLUMNW column{};
             column.mask = LVCF_TEXT | LVCF_FMT;
             column.fmt = c == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT;
             column.pszText = heading.data();
             SendMessageW(list, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
         }
-        headers_ = table.headers;
+        headers_ = headings;
     }
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
@@ -273,15 +331,37 @@ void SheetForm::SetTable(const SheetTable& table) {
     }
 }
 
+std::vector<std::string> SheetForm::FullTableHeadings(bool piL) const {
+    sheet::SheetInputs inputs;
+    inputs.ua_v = 2000;
+    inputs.ia_a = 0.5;
+    inputs.network = piL ? sheet::Network::PiL : sheet::Network::Pi;
+    const sheet::SheetResult result = sheet::ComputeSheet(inputs);
+    if (const auto* full = std::get_if<sheet::Sheet>(&result)) return SheetTableOf(*full, style_).headers;
+    return {};
+}
+
 void SheetForm::FitTableColumns() {
-    // Each column as wide as its heading or its widest cell, whichever is wider.
+    // Each column as wide as its heading or its widest cell, whichever is wider. The heading is
+    // measured in the heading row's font, with the room that row keeps either side of a text and
+    // its item's edges.
     HWND list = ChildWindow(name::kTable);
+    HWND headingRow = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    HDC context = GetDC(headingRow);
+    HGDIOBJ oldFont = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(headingRow, WM_GETFONT, 0, 0)));
+    const int headingRoom = 2 * static_cast<int>(SendMessageW(headingRow, HDM_GETBITMAPMARGIN, 0, 0))
+                            + 4 * GetSystemMetrics(SM_CXEDGE);
+    const auto headingWidth = [context](const std::wstring& text) {
+        SIZE size{};
+        GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(text.size()), &size);
+        return static_cast<int>(size.cx);
+    };
     const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
     const auto width = [list](const wchar_t* text) {
         return static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text)));
     };
     for (std::size_t c = 0; c < headers_.size(); ++c) {
-        int widest = width(Widen(headers_[c]).c_str());
+        int widest = headingWidth(Widen(headers_[c]) + kHeadingEnd) + headingRoom - Scaled(kCellPadding, dpi_);
         for (int r = 0; r < rows; ++r) {
             wchar_t cell[128] = {};
             LVITEMW item{};
@@ -293,6 +373,8 @@ void SheetForm::FitTableColumns() {
         }
         SendMessageW(list, LVM_SETCOLUMNWIDTH, c, widest + Scaled(kCellPadding, dpi_));
     }
+    SelectObject(context, oldFont);
+    ReleaseDC(headingRow, context);
 }
 
 void SheetForm::SelectRow(std::size_t row) {
@@ -337,10 +419,28 @@ std::optional<std::string> SheetForm::AskSavePath(std::string_view proposedName,
 void SheetForm::ShowError(std::string_view text) { ShowErrorBox(window_, text); }
 
 void SheetForm::Print(const PrintPage& page) {
-    if (const std::error_code error = OpenPageToPrint(window_, page)) {
+    browser_.reset();
+    const PrintHandOff handOff = OpenPageToPrint(window_, page);
+    if (handOff.file.empty()) {
         ShowError(i18n::Fill(i18n::Translate(i18n::Text::PrintUnavailable, style_.language),
-                             {{"reason", error.message()}}));
+                             {{"reason", ReasonOf(handOff.error)}}));
+        return;
     }
+    printedPage_ = handOff.file;
+    if (handOff.error) {
+        ShowWholeErrorBox(window_, i18n::Fill(i18n::Translate(i18n::Text::PrintPageLeft, style_.language),
+                             {{"reason", ReasonOf(handOff.error)}, {"file", Narrow(printedPage_.wstring())}}));
+        return;
+    }
+    // A browser that starts and then fails is told when it ends.
+    if (handOff.browser != nullptr) browser_ = std::make_unique<BrowserWatch>(handOff.browser, window_, kBrowserFailed);
+}
+
+void SheetForm::OnBrowserFailed(DWORD exitCode) {
+    const std::string reason =
+        i18n::Fill(i18n::Translate(i18n::Text::BrowserExitCode, style_.language), {{"code", std::to_string(exitCode)}});
+    ShowWholeErrorBox(window_, i18n::Fill(i18n::Translate(i18n::Text::PrintPageLeft, style_.language),
+                                          {{"reason", reason}, {"file", Narrow(printedPage_.wstring())}}));
 }
 
 WindowGeometry SheetForm::Geometry() const {
@@ -396,10 +496,19 @@ LRESULT SheetForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return DefaultButton();
         case WM_GETMINMAXINFO: {
             auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
-            const SIZE least = FrameSize(ClientSize(kSheetMinimumWidth, kSheetMinimumHeight, dpi_), window_, dpi_);
+            const SIZE least = LeastFrameSize();
             limits.ptMinTrackSize = {least.cx, least.cy};
             return 0;
         }
+        case WM_WINDOWPOSCHANGING:
+            OnPositionChanging(*reinterpret_cast<const WINDOWPOS*>(lParam));
+            break;
+        case kPutSizeBack:
+            PutLeastSizeBack();
+            return 0;
+        case kBrowserFailed:
+            OnBrowserFailed(static_cast<DWORD>(wParam));
+            return 0;
         case WM_SIZE:
             if (wParam != SIZE_MINIMIZED) LayOut();
             return 0;

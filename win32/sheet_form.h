@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "win32/accessible_names.h"
 #include "win32/chart_control.h"
 #include "win32/fonts_and_colours.h"
+#include "win32/print_page.h"
 #include "win32/save_dialog.h"
 #include "win32/sheet_grid.h"
 #include "window/sheet_behaviour.h"
@@ -77,6 +79,13 @@ private:
     void MeasureGrid();
     void LayOut();
     void FitTableColumns();
+    // The headings of a full table of the network given.
+    std::vector<std::string> FullTableHeadings(bool piL) const;
+    void RefreshAll();
+    SIZE LeastFrameSize() const;
+    void OnPositionChanging(const WINDOWPOS& position);
+    void PutLeastSizeBack();
+    void OnBrowserFailed(DWORD exitCode);
     const SheetControl* ControlOf(HWND window) const;
     void OnCommand(WPARAM wParam, LPARAM lParam);
     void OnButton(std::string_view name);
@@ -96,6 +105,13 @@ private:
     std::vector<std::string> headers_;
     // Set while the window itself changes a control, whose notifications are then no user's.
     bool updating_ = false;
+    // The page last handed to the browser, removed with this object, and the browser's process.
+    std::filesystem::path printedPage_;
+    std::unique_ptr<BrowserWatch> browser_;
+    // The window manager's sizes below the least one, refused lately: one that insists is let be.
+    SIZE refusedSize_{};
+    ULONGLONG refusedAt_ = 0;
+    int refusals_ = 0;
 };
 
 }  // namespace tubepi::win32

@@ -1,22 +1,30 @@
 #include "sheet/writers/svg_chart.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 
+#include "sheet/writers/chart_layout.h"
 #include "sheet/writers/xml_text.h"
 
 namespace tubepi::sheet::chart {
 
 namespace {
 
-// The drawing in millimetres: the plot area inside a 180 × 76 mm box, room left for the
-// attenuation labels and below for the frequency labels and the axis title.
+// The drawing in millimetres, 180 × 76 mm, its labels 3 mm high.
 constexpr double kWidth = 180;
 constexpr double kHeight = 76;
-constexpr double kLeft = 16;
-constexpr double kRight = 174;
-constexpr double kTop = 9;
-constexpr double kBottom = 62;
+constexpr double kFontSize = 3;
+constexpr double kLine = 1.2 * kFontSize;
+// A page's text cannot be measured before it is shown: a character is taken as wide as a
+// Cyrillic letter of Liberation Sans at most, so that no label is thought shorter than it is.
+constexpr double kCharacterWidth = 0.62 * kFontSize;
+
+double EstimatedWidth(std::string_view utf8) {
+    // Characters, not bytes: a continuation byte starts none.
+    const auto characters = std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    return kCharacterWidth * static_cast<double>(characters);
+}
 
 // Coordinates to a tenth of a millimetre, written the same whatever the C library's locale.
 std::string Mm(double value) {
@@ -25,62 +33,72 @@ std::string Mm(double value) {
     return std::string(buffer, written.ptr);
 }
 
-double XMm(double unit) { return kLeft + unit * (kRight - kLeft); }
-double YMm(double unit) { return kBottom - unit * (kBottom - kTop); }
-std::string X(double unit) { return Mm(XMm(unit)); }
-std::string Y(double unit) { return Mm(YMm(unit)); }
-
 std::string Dashes(LineStyle style) { return style == LineStyle::Dashed ? R"( stroke-dasharray="2 1.2")" : ""; }
 
-std::string Label(std::string_view x, std::string_view y, std::string_view anchor, std::string_view text,
-                  std::string_view extra = "") {
-    return "<text x=\"" + std::string(x) + "\" y=\"" + std::string(y) + "\" text-anchor=\"" + std::string(anchor)
-           + "\"" + std::string(extra) + ">" + XmlEscaped(text) + "</text>\n";
+std::string Line(double x1, double y1, double x2, double y2, std::string_view extra = "") {
+    return "<line x1=\"" + Mm(x1) + "\" y1=\"" + Mm(y1) + "\" x2=\"" + Mm(x2) + "\" y2=\"" + Mm(y2) + "\"" + std::string(extra)
+           + "/>\n";
+}
+
+double Baseline(const Box& box) { return box.bottom - 0.25 * kLine; }
+
+enum class Anchor { Start, Middle, End };
+
+// A text in its box, held at its start, middle or end: the real text is narrower than its box.
+std::string Label(const Box& box, std::string_view text, std::string_view extra = "", Anchor anchor = Anchor::Middle) {
+    const double x = anchor == Anchor::Start ? box.left : anchor == Anchor::End ? box.right : (box.left + box.right) / 2;
+    const char* name = anchor == Anchor::Start ? "start" : anchor == Anchor::End ? "end" : "middle";
+    return "<text x=\"" + Mm(x) + "\" y=\"" + Mm(Baseline(box)) + "\" text-anchor=\"" + name + "\"" + std::string(extra)
+           + ">" + XmlEscaped(text) + "</text>\n";
 }
 
 }  // namespace
 
 std::string SvgOf(const Chart& chart) {
+    const Layout layout = LayOut(chart, {0, 0, kWidth, kHeight}, {kLine, EstimatedWidth});
+    const Box& plot = layout.plot;
+    const auto x = [&](double unit) { return PlotX(plot, unit); };
+    const auto y = [&](double unit) { return PlotY(plot, unit); };
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" viewBox=\"0 0 " + Mm(kWidth) + " "
                       + Mm(kHeight) + "\" width=\"" + Mm(kWidth) + "mm\" height=\"" + Mm(kHeight)
-                      + "mm\" font-size=\"3\" font-family=\"Liberation Sans, Arial, sans-serif\">\n";
-    svg += Label(Mm(kWidth / 2), "5", "middle", chart.title, " font-size=\"3.6\" font-weight=\"bold\"");
+                      + "mm\" font-size=\"" + Mm(kFontSize) + "\" font-family=\"Liberation Sans, Arial, sans-serif\">\n";
+    svg += Label(layout.title, chart.title, " font-size=\"3.6\" font-weight=\"bold\"");
     svg += "<g stroke=\"#ccc\" stroke-width=\"0.2\">\n";
-    for (const Tick& tick : chart.x.ticks) {
-        svg += "<line x1=\"" + X(tick.position) + "\" y1=\"" + Y(0) + "\" x2=\"" + X(tick.position) + "\" y2=\"" + Y(1)
-               + "\"/>\n";
-    }
-    for (const Tick& tick : chart.y.ticks) {
-        svg += "<line x1=\"" + X(0) + "\" y1=\"" + Y(tick.position) + "\" x2=\"" + X(1) + "\" y2=\"" + Y(tick.position)
-               + "\"/>\n";
-    }
+    for (const Tick& tick : chart.x.ticks) svg += Line(x(tick.position), y(0), x(tick.position), y(1));
+    for (const Tick& tick : chart.y.ticks) svg += Line(x(0), y(tick.position), x(1), y(tick.position));
     svg += "</g>\n";
-    svg += "<rect x=\"" + X(0) + "\" y=\"" + Y(1) + "\" width=\"" + Mm(kRight - kLeft) + "\" height=\""
-           + Mm(kBottom - kTop) + "\" fill=\"none\" stroke=\"#000\" stroke-width=\"0.3\"/>\n";
-    for (const Tick& tick : chart.x.ticks) svg += Label(X(tick.position), Mm(kBottom + 4), "middle", tick.label);
-    for (const Tick& tick : chart.y.ticks) svg += Label(Mm(kLeft - 1.5), Mm(YMm(tick.position) + 1), "end", tick.label);
-    svg += Label(Mm((kLeft + kRight) / 2), Mm(kBottom + 9.5), "middle", chart.x.title);
-    svg += Label(Mm(4), Mm((kTop + kBottom) / 2), "middle", chart.y.title,
-                 " transform=\"rotate(-90 4 " + Mm((kTop + kBottom) / 2) + ")\"");
+    svg += "<rect x=\"" + Mm(plot.left) + "\" y=\"" + Mm(plot.top) + "\" width=\"" + Mm(plot.Width()) + "\" height=\""
+           + Mm(plot.Height()) + "\" fill=\"none\" stroke=\"#000\" stroke-width=\"0.3\"/>\n";
+    for (const PlacedLabel& label : layout.xLabels) svg += Label(label.box, chart.x.ticks[label.index].label);
+    for (const PlacedLabel& label : layout.yLabels) svg += Label(label.box, chart.y.ticks[label.index].label, "", Anchor::End);
+    svg += Label(layout.xTitle, chart.x.title);
+    // Turned about the middle of its box, the y title's box is as wide as the box is high.
+    const Box& side = layout.yTitle;
+    const double middleX = (side.left + side.right) / 2;
+    const double middleY = (side.top + side.bottom) / 2;
+    const double half = kLine / 2;
+    svg += Label({middleX - side.Height() / 2, middleY - half, middleX + side.Height() / 2, middleY + half}, chart.y.title,
+                 " transform=\"rotate(-90 " + Mm(middleX) + " " + Mm(middleY) + ")\"");
 
     for (const Marker& marker : chart.markers) {
-        svg += "<line x1=\"" + X(marker.x) + "\" y1=\"" + Y(0) + "\" x2=\"" + X(marker.x) + "\" y2=\"" + Y(1)
-               + "\" stroke=\"#c00\" stroke-width=\"0.3\"/>\n";
-        svg += Label(Mm(XMm(marker.x) - 1), Mm(kTop + 3.5), "end", marker.label, " fill=\"#c00\"");
+        svg += Line(x(marker.x), y(0), x(marker.x), y(1), R"( stroke="#c00" stroke-width="0.3")");
+    }
+    for (const PlacedLabel& label : layout.markerLabels) {
+        const Marker& marker = chart.markers[label.index];
+        svg += Label(label.box, marker.label, R"( fill="#c00")", label.box.right <= x(marker.x) ? Anchor::End : Anchor::Start);
     }
     for (const Polyline& line : chart.lines) {
         svg += "<polyline fill=\"none\" stroke=\"#004\" stroke-width=\"0.5\"" + Dashes(line.style) + " points=\"";
         for (std::size_t i = 0; i < line.points.size(); ++i) {
             if (i > 0) svg += ' ';
-            svg += X(line.points[i].x) + "," + Y(line.points[i].y);
+            svg += Mm(x(line.points[i].x)) + "," + Mm(y(line.points[i].y));
         }
         svg += "\"/>\n";
     }
-    for (std::size_t i = 0; i < chart.legend.size(); ++i) {
-        const double y = kTop + 5 + 5 * static_cast<double>(i);
-        svg += "<line x1=\"" + Mm(kLeft + 3) + "\" y1=\"" + Mm(y) + "\" x2=\"" + Mm(kLeft + 13) + "\" y2=\"" + Mm(y)
-               + "\" stroke=\"#004\" stroke-width=\"0.5\"" + Dashes(chart.legend[i].style) + "/>\n";
-        svg += Label(Mm(kLeft + 15), Mm(y + 1), "start", chart.legend[i].label);
+    for (const PlacedLegendEntry& entry : layout.legend) {
+        svg += Line(entry.sampleLeft, entry.y, entry.sampleRight, entry.y,
+                    R"( stroke="#004" stroke-width="0.5")" + Dashes(chart.legend[entry.index].style));
+        svg += Label(entry.label, chart.legend[entry.index].label, "", Anchor::Start);
     }
     svg += "</svg>\n";
     return svg;

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "sheet/writers/chart_layout.h"
+
 namespace tubepi {
 
 namespace {
@@ -15,6 +17,8 @@ const QColor kGrid(0xcc, 0xcc, 0xcc);
 const QColor kMarker(0xcc, 0x00, 0x00);
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
+
+QRectF RectOf(const sheet::chart::Box& box) { return {box.left, box.top, box.Width(), box.Height()}; }
 
 QPen CurvePen(LineStyle style, qreal width) {
     QPen pen(kCurve, width);
@@ -31,23 +35,24 @@ void PaintChart(QPainter& painter, const QRectF& area, const sheet::chart::Chart
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF metrics(painter.font());
     const qreal line = metrics.height();
-    qreal widestYLabel = 0;
-    for (const auto& tick : chart.y.ticks) widestYLabel = std::max(widestYLabel, metrics.horizontalAdvance(FromUtf8(tick.label)));
-    // Room for the title above, the y labels and title to the left, the x labels and title below.
-    const QRectF plot = area.adjusted(line * 1.6 + widestYLabel, line * 1.8, -line, -line * 2.8);
-    if (plot.width() <= 0 || plot.height() <= 0) {
+    const sheet::chart::Layout layout = sheet::chart::LayOut(
+        chart, {area.left(), area.top(), area.right(), area.bottom()},
+        {line, [&](std::string_view text) { return metrics.horizontalAdvance(FromUtf8(std::string(text))); }});
+    const sheet::chart::Box& plotBox = layout.plot;
+    if (plotBox.Empty()) {
         painter.restore();
         return;
     }
-    const auto x = [&](double unit) { return plot.left() + unit * plot.width(); };
-    const auto y = [&](double unit) { return plot.bottom() - unit * plot.height(); };
+    const QRectF plot = RectOf(plotBox);
+    const auto x = [&](double unit) { return sheet::chart::PlotX(plotBox, unit); };
+    const auto y = [&](double unit) { return sheet::chart::PlotY(plotBox, unit); };
     const qreal thin = std::max(1.0, line / 16);
 
     QFont titleFont = painter.font();
     titleFont.setBold(true);
     painter.save();
     painter.setFont(titleFont);
-    painter.drawText(QRectF(area.left(), area.top(), area.width(), line * 1.5), Qt::AlignCenter, FromUtf8(chart.title));
+    painter.drawText(RectOf(layout.title), Qt::AlignCenter | Qt::TextDontClip, FromUtf8(chart.title));
     painter.restore();
 
     painter.setPen(QPen(kGrid, thin));
@@ -55,27 +60,25 @@ void PaintChart(QPainter& painter, const QRectF& area, const sheet::chart::Chart
     for (const auto& tick : chart.y.ticks) painter.drawLine(QPointF(x(0), y(tick.position)), QPointF(x(1), y(tick.position)));
     painter.setPen(QPen(Qt::black, thin));
     painter.drawRect(plot);
-    for (const auto& tick : chart.x.ticks) {
-        painter.drawText(QRectF(x(tick.position) - 50 * line, plot.bottom() + line * 0.2, 100 * line, line),
-                         Qt::AlignHCenter | Qt::AlignTop, FromUtf8(tick.label));
+    for (const auto& label : layout.xLabels) {
+        painter.drawText(RectOf(label.box), Qt::AlignCenter | Qt::TextDontClip, FromUtf8(chart.x.ticks[label.index].label));
     }
-    for (const auto& tick : chart.y.ticks) {
-        painter.drawText(QRectF(area.left(), y(tick.position) - line / 2, plot.left() - area.left() - line * 0.3, line),
-                         Qt::AlignRight | Qt::AlignVCenter, FromUtf8(tick.label));
+    for (const auto& label : layout.yLabels) {
+        painter.drawText(RectOf(label.box), Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, FromUtf8(chart.y.ticks[label.index].label));
     }
-    painter.drawText(QRectF(plot.left(), plot.bottom() + line * 1.4, plot.width(), line), Qt::AlignCenter,
-                     FromUtf8(chart.x.title));
+    painter.drawText(RectOf(layout.xTitle), Qt::AlignCenter | Qt::TextDontClip, FromUtf8(chart.x.title));
+    const QRectF side = RectOf(layout.yTitle);
     painter.save();
-    painter.translate(area.left() + line * 0.6, plot.center().y());
+    painter.translate(side.center());
     painter.rotate(-90);
-    painter.drawText(QRectF(-plot.height() / 2, -line / 2, plot.height(), line), Qt::AlignCenter, FromUtf8(chart.y.title));
+    painter.drawText(QRectF(-side.height() / 2, -side.width() / 2, side.height(), side.width()), Qt::AlignCenter | Qt::TextDontClip,
+                     FromUtf8(chart.y.title));
     painter.restore();
 
-    for (const auto& marker : chart.markers) {
-        painter.setPen(QPen(kMarker, thin * 1.5));
-        painter.drawLine(QPointF(x(marker.x), y(0)), QPointF(x(marker.x), y(1)));
-        painter.drawText(QRectF(x(marker.x) - 100 * line - line * 0.3, plot.top() + line * 0.2, 100 * line, line),
-                         Qt::AlignRight | Qt::AlignTop, FromUtf8(marker.label));
+    painter.setPen(QPen(kMarker, thin * 1.5));
+    for (const auto& marker : chart.markers) painter.drawLine(QPointF(x(marker.x), y(0)), QPointF(x(marker.x), y(1)));
+    for (const auto& label : layout.markerLabels) {
+        painter.drawText(RectOf(label.box), Qt::AlignCenter | Qt::TextDontClip, FromUtf8(chart.markers[label.index].label));
     }
     painter.save();
     painter.setClipRect(plot);
@@ -87,13 +90,11 @@ void PaintChart(QPainter& painter, const QRectF& area, const sheet::chart::Chart
         painter.drawPath(path);
     }
     painter.restore();
-    for (std::size_t i = 0; i < chart.legend.size(); ++i) {
-        const qreal middle = plot.top() + line * (1.0 + 1.2 * static_cast<qreal>(i));
-        painter.setPen(CurvePen(chart.legend[i].style, thin * 2));
-        painter.drawLine(QPointF(plot.left() + line * 0.5, middle), QPointF(plot.left() + line * 2.5, middle));
+    for (const auto& entry : layout.legend) {
+        painter.setPen(CurvePen(chart.legend[entry.index].style, thin * 2));
+        painter.drawLine(QPointF(entry.sampleLeft, entry.y), QPointF(entry.sampleRight, entry.y));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(plot.left() + line * 2.8, middle - line / 2, plot.width(), line),
-                         Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(chart.legend[i].label));
+        painter.drawText(RectOf(entry.label), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, FromUtf8(chart.legend[entry.index].label));
     }
     painter.restore();
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include <windows.h>
@@ -78,7 +79,10 @@ SheetTable ShownTable(HWND list) {
         column.pszText = buffer;
         column.cchTextMax = 256;
         SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column));
-        table.headers.push_back(tubepi::win32::Narrow(buffer));
+        // Less the no-break space that keeps a heading's last letter clear of the item's end.
+        std::wstring heading = buffer;
+        if (!heading.empty() && heading.back() == L'\u00A0') heading.pop_back();
+        table.headers.push_back(tubepi::win32::Narrow(heading));
     }
     const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
     for (int r = 0; r < rows; ++r) {
@@ -492,4 +496,242 @@ TEST_F(SheetWindow, BrokenOrForeignSettingsAreIgnored) {
     EXPECT_EQ(shown.text(name::kExtraMhz), "");
     EXPECT_EQ(shown.form().Choice(name::kNetwork), 0);
     EXPECT_EQ(shown.table().rows.size(), 9u);
+}
+
+namespace {
+
+// The chart's pixels as the screen shows them.
+std::vector<DWORD> ShownChartPixels(HWND chart) {
+    RECT client;
+    GetClientRect(chart, &client);
+    HDC shown = GetDC(chart);
+    HDC memory = CreateCompatibleDC(shown);
+    HBITMAP bitmap = CreateCompatibleBitmap(shown, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, client.right, client.bottom, shown, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<DWORD> pixels(static_cast<std::size_t>(client.right * client.bottom));
+    GetDIBits(memory, bitmap, 0, static_cast<UINT>(client.bottom), pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(chart, shown);
+    for (DWORD& pixel : pixels) pixel &= 0xFFFFFF;
+    return pixels;
+}
+
+// Pumps for a while, as a user's eye would wait for the window to settle.
+void Settle() {
+    for (int i = 0; i < 20; ++i) {
+        Pump();
+        Sleep(25);
+    }
+}
+
+}  // namespace
+
+TEST_F(SheetWindow, EverySizeChangeRepaintsTheWholeChart) {
+    ShownSheet shown;
+    HWND window = shown.form().Window();
+    HWND chart = shown.control(name::kChart);
+    struct Change {
+        const char* name;
+        void (*make)(HWND);
+    };
+    const Change changes[] = {
+        {"maximised", [](HWND w) { ShowWindow(w, SW_MAXIMIZE); }},
+        {"restored", [](HWND w) { ShowWindow(w, SW_RESTORE); }},
+        {"made smaller", [](HWND w) { SetWindowPos(w, nullptr, 0, 0, 700, 520, SWP_NOMOVE | SWP_NOZORDER); }},
+        {"made larger", [](HWND w) { SetWindowPos(w, nullptr, 0, 0, 1100, 900, SWP_NOMOVE | SWP_NOZORDER); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const std::vector<DWORD> before = ShownChartPixels(chart);
+        change.make(window);
+        Settle();
+        const std::vector<DWORD> shownPixels = ShownChartPixels(chart);
+        const std::vector<DWORD> painted = ChartPixels(chart);
+        ASSERT_EQ(shownPixels.size(), painted.size());
+        EXPECT_NE(shownPixels, before);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < painted.size(); ++i) differing += shownPixels[i] != painted[i] ? 1 : 0;
+        // No trace of the chart at its old size: the screen shows what the chart paints now.
+        EXPECT_EQ(differing, 0u);
+    }
+}
+
+// The dark pixels of a box of a window as the screen shows it: a text's ink.
+int InkIn(HWND window, RECT box) {
+    const std::vector<DWORD> pixels = ShownChartPixels(window);
+    RECT client;
+    GetClientRect(window, &client);
+    int ink = 0;
+    for (LONG y = std::max(0L, box.top); y < std::min(box.bottom, client.bottom); ++y) {
+        for (LONG x = std::max(0L, box.left); x < std::min(box.right, client.right); ++x) {
+            const DWORD pixel = pixels[static_cast<std::size_t>(y * client.right + x)];
+            ink += (pixel & 0xFF) + ((pixel >> 8) & 0xFF) + ((pixel >> 16) & 0xFF) < 3 * 0x50 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+// The ink of a text drawn whole in the window's font, black on white.
+int WholeTextInk(HWND window, const std::wstring& text) {
+    HDC shown = GetDC(window);
+    HDC memory = CreateCompatibleDC(shown);
+    RECT box{0, 0, 1000, 100};
+    HBITMAP bitmap = CreateCompatibleBitmap(shown, box.right, box.bottom);
+    HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+    HGDIOBJ oldFont = SelectObject(memory, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    FillRect(memory, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(memory, RGB(0, 0, 0));
+    SetBkMode(memory, TRANSPARENT);
+    TextOutW(memory, 10, 10, text.c_str(), static_cast<int>(text.size()));
+    int ink = 0;
+    for (int y = 0; y < box.bottom; ++y) {
+        for (int x = 0; x < box.right; ++x) {
+            const COLORREF pixel = GetPixel(memory, x, y);
+            ink += GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 0x50 ? 1 : 0;
+        }
+    }
+    SelectObject(memory, oldFont);
+    SelectObject(memory, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, shown);
+    return ink;
+}
+
+TEST_F(SheetWindow, EachHeadingIsShownWhole) {
+    for (const int network : {0, 1}) {
+        SCOPED_TRACE(network);
+        ShownSheet shown;
+        SendMessageW(shown.control(name::kNetwork), CB_SETCURSEL, static_cast<WPARAM>(network), 0);
+        SendMessageW(shown.form().Window(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(shown.control(name::kNetwork)), CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(shown.control(name::kNetwork)));
+        Settle();
+        HWND list = shown.control(name::kTable);
+        HWND heading = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+        const SheetTable table = shown.table();
+        bool hasL2 = false;
+        RECT client;
+        GetClientRect(list, &client);
+        for (std::size_t c = 0; c < table.headers.size(); ++c) {
+            hasL2 = hasL2 || table.headers[c] == "L2, мкГн";
+            RECT item{};
+            SendMessageW(heading, HDM_GETITEMRECT, c, reinterpret_cast<LPARAM>(&item));
+            // Only the columns in sight; the item's edges are no ink of its text.
+            if (item.right > client.right) break;
+            InflateRect(&item, -3, -3);
+            // A clipped heading, or one ending in "…", has less ink than the whole text.
+            const int whole = WholeTextInk(heading, Widen(table.headers[c]));
+            EXPECT_GE(InkIn(heading, item), whole * 95 / 100) << table.headers[c];
+        }
+        EXPECT_EQ(hasL2, network == 1);
+    }
+}
+
+TEST_F(SheetWindow, ARefusedSheetKeepsTheFullTablesHeadingRow) {
+    // Refused from the start, and refused after a sheet was shown.
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "refused at opening" : "refused after typing");
+        ShownSheet shown({"2000", "0,5", first ? "" : "12", tubepi::sheet::TubeClass::AB});
+        if (!first) shown.retype(name::kQ, u"");
+        HWND list = shown.control(name::kTable);
+        EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 0);
+        EXPECT_EQ(shown.table().headers, CommandTable({"--ua", "2000", "--ia", "0,5"}, 9).headers);
+        // The heading row is drawn as light as a full table's, not as a dark bar.
+        HWND heading = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+        Settle();
+        const std::vector<DWORD> pixels = ShownChartPixels(heading);
+        ASSERT_FALSE(pixels.empty());
+        const auto dark = std::count_if(pixels.begin(), pixels.end(), [](DWORD pixel) {
+            return (pixel & 0xFF) + ((pixel >> 8) & 0xFF) + ((pixel >> 16) & 0xFF) < 3 * 0x40;
+        });
+        EXPECT_LT(static_cast<double>(dark), 0.2 * static_cast<double>(pixels.size()));
+    }
+}
+
+namespace {
+
+// The browser that opens the printed page, for the test's while: a command of the test's.
+class ScratchBrowser {
+public:
+    explicit ScratchBrowser(const std::wstring& command) {
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(HKEY_CLASSES_ROOT, L".html", 0, KEY_READ, &key) == ERROR_SUCCESS) {
+            wchar_t value[256] = {};
+            DWORD bytes = sizeof value - sizeof(wchar_t);
+            if (RegQueryValueExW(key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &bytes) == ERROR_SUCCESS) {
+                kept_ = value;
+            }
+            RegCloseKey(key);
+        }
+        Set(L".html", kClass);
+        Set(std::wstring(kClass) + L"\\shell\\open\\command", command);
+    }
+    ~ScratchBrowser() {
+        if (kept_) Set(L".html", *kept_);
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, kClass);
+    }
+    ScratchBrowser(const ScratchBrowser&) = delete;
+    ScratchBrowser& operator=(const ScratchBrowser&) = delete;
+
+private:
+    static constexpr wchar_t kClass[] = L"TubepiTestPage";
+    static void Set(const std::wstring& path, const std::wstring& value) {
+        HKEY key = nullptr;
+        RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+        RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+        RegCloseKey(key);
+    }
+    std::optional<std::wstring> kept_;
+};
+
+}  // namespace
+
+TEST_F(SheetWindow, PrintSaysWhenTheBrowserFailsAndNamesThePage) {
+    const std::filesystem::path page = std::filesystem::temp_directory_path() / "tubepi-sheet-print.html";
+    wchar_t system[MAX_PATH] = {};
+    GetSystemDirectoryW(system, MAX_PATH);
+    const std::wstring cmd = L"\"" + std::wstring(system) + L"\\cmd.exe\" /c exit ";
+    struct Case {
+        const char* name;
+        std::wstring command;
+        const char* says;  // empty where nothing is to be said
+    };
+    const Case cases[] = {
+        {"a browser that cannot be started", L"\"C:\\no\\such\\browser.exe\" \"%1\"", "). Откройте"},
+        {"a browser that fails", cmd + L"3", "(браузер завершился с кодом 3)"},
+        {"a browser that opens the page", cmd + L"0", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchBrowser browser(c.command);
+        {
+            ShownSheet shown;
+            BoxCatcher catcher;
+            shown.click(name::kPrint);
+            for (int i = 0; i < 100 && !catcher.box(); ++i) {
+                Pump();
+                Sleep(50);
+            }
+            EXPECT_TRUE(std::filesystem::exists(page));
+            if (*c.says == '\0') {
+                EXPECT_FALSE(catcher.box().has_value());
+            } else {
+                ASSERT_TRUE(catcher.box().has_value());
+                EXPECT_EQ(catcher.box()->text.rfind("Браузер не открыл страницу для печати (", 0), 0u) << catcher.box()->text;
+                EXPECT_NE(catcher.box()->text.find(c.says), std::string::npos) << catcher.box()->text;
+                const std::wstring wide = page.wstring();
+                EXPECT_NE(catcher.box()->text.find("Откройте и напечатайте файл " + tubepi::win32::Narrow(wide)),
+                          std::string::npos)
+                    << catcher.box()->text;
+            }
+        }
+        // Gone with the window's object, as at the program's exit.
+        EXPECT_FALSE(std::filesystem::exists(page));
+    }
 }
