@@ -373,7 +373,8 @@ TEST_F(SheetBehaviourTest, OpeningAgainBringsInTheMainWindowsInputsAndKeepsItsOw
     EXPECT_EQ(view_.selectedRow, 4u);
     const SheetTable expected = TextSheetTable(
         CommandOutput({"--ua", "2500", "--ia", "0.4", "--class", "B", "--q", "14", "--load", "75", "--margin", "3",
-                       "--cout", "20", "--network", "pi-l", "--coil-diameter", "5", "--coil-pitch", "2", "--mhz", "10.1"},
+                       "--cout", "20", "--network", "pi-l", "--coil-diameter", "5", "--coil-pitch", "2", "--wire-diameter",
+                       "1.5", "--mhz", "10.1"},
                       Language::English, '.'),
         10);
     EXPECT_EQ(view_.table.rows, expected.rows);
