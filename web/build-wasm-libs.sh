@@ -56,7 +56,8 @@ fetch() {
   local package=$1 version
   version=$(source_version "$package")
   [ -n "$version" ] || { echo "no source package $package in $mirror $codename" >&2; exit 1; }
-  local dir="$work/src/$package-$version"
+  # No colon of an epoch in the path: make cannot take one.
+  local dir="$work/src/$package-${version//:/_}"
   if [ ! -f "$dir/.unpacked" ]; then
     rm -rf "$dir" && mkdir -p "$dir"
     (cd "$dir" && apt-get "${apt_options[@]}" source "$package=$version" >/dev/null)

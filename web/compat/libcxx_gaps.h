@@ -79,7 +79,7 @@ inline to_chars_result Shortest(char* first, char* last, double value) {
     string fixed;
     if (exponent >= count - 1) {
         // An integer: its exact digits, as printf writes it.
-        snprintf(buffer, sizeof buffer, "%.0f", value < 0 ? -value : value);
+        snprintf(buffer, sizeof buffer, "%.0f", __builtin_fabs(value));
         fixed = buffer;
     } else if (exponent >= 0) {
         fixed = mantissa.substr(0, exponent + 1) + "." + mantissa.substr(exponent + 1);

@@ -254,7 +254,11 @@
     band.forEach((name, column) => {
       controls.get(name).addEventListener('contextmenu', (e) => {
         e.preventDefault();
-        openMenu(name, column === 2, e.pageX, e.pageY);
+        // From the keyboard (the menu key, Shift+F10) the menu opens at the field.
+        const at = e.target.getBoundingClientRect();
+        const x = e.pageX || at.left + window.scrollX;
+        const y = e.pageY || at.bottom + window.scrollY;
+        openMenu(name, column === 2, x, y);
       });
     });
   }

@@ -203,9 +203,6 @@ const tubepiSheet = (() => {
       grid.append(element);
     }
     grid.addEventListener('input', () => send('input', JSON.stringify(inputs())));
-    grid.addEventListener('change', (e) => {
-      if (e.target.tagName === 'SELECT') send('input', JSON.stringify(inputs()));
-    });
     // Enter in a field moves on as Tab does; Esc closes the window.
     section.addEventListener('keydown', (e) => {
       if (e.key === 'Escape' && !document.getElementById('box').open) {
