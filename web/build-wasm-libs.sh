@@ -75,6 +75,28 @@ if [ -f "$stamp" ]; then
 fi
 rm -rf "$prefix" && mkdir -p "$prefix"
 
+# emcc starts Python for every file, which makes the some thousand compilations of the two
+# libraries slow; a compilation alone goes straight to emcc's clang with emcc's own flags for
+# it (as `EMCC_DEBUG=1 emcc -c` shows them), and only linking goes through emcc.
+emscripten_version=$(emcc -dumpversion)
+IFS=. read -r em_major em_minor em_tiny <<<"$emscripten_version"
+clang=$(command -v clang-14 || command -v clang)
+mkdir -p "$work/bin"
+cat >"$work/bin/wasm-cc" <<WRAPPER
+#!/bin/sh
+case " \$* " in
+  *" -c "*|*" -E "*)
+    exec $clang -target wasm32-unknown-emscripten -DEMSCRIPTEN -D__EMSCRIPTEN_major__=$em_major \\
+      -D__EMSCRIPTEN_minor__=$em_minor -D__EMSCRIPTEN_tiny__=$em_tiny -fignore-exceptions \\
+      -fvisibility=default -mllvm -combiner-global-alias-analysis=false -mllvm -enable-emscripten-sjlj \\
+      -mllvm -disable-lsr -D_LIBCPP_ABI_VERSION=2 -fno-threadsafe-statics -Dunix -D__unix -D__unix__ \\
+      -Werror=implicit-function-declaration -Xclang -iwithsysroot/include/SDL \\
+      --sysroot=/usr/share/emscripten/cache/sysroot -Xclang -iwithsysroot/include/compat "\$@" ;;
+esac
+exec emcc "\$@"
+WRAPPER
+chmod +x "$work/bin/wasm-cc"
+
 gmp_src=$(fetch gmp)
 # Debian's repacked tarball has no manual; its build needs only a Makefile there.
 if [ ! -f "$gmp_src/doc/Makefile.in" ]; then
@@ -86,7 +108,7 @@ rm -rf "$work/build/gmp" && mkdir -p "$work/build/gmp"
 (
   cd "$work/build/gmp"
   # No assembly and the generic C code, with 64-bit limbs as the extended type needs.
-  limb=longlong emconfigure "$gmp_src/configure" --host=none --prefix="$prefix" --disable-assembly \
+  limb=longlong emconfigure "$gmp_src/configure" CC="$work/bin/wasm-cc" --host=none --prefix="$prefix" --disable-assembly \
     --enable-static --disable-shared \
     gmp_cv_c_double_format="IEEE little endian" CFLAGS="-O2" >configure.log 2>&1 ||
     { tail -40 configure.log >&2; exit 1; }
@@ -98,7 +120,7 @@ mpfr_src=$(fetch mpfr4)
 rm -rf "$work/build/mpfr" && mkdir -p "$work/build/mpfr"
 (
   cd "$work/build/mpfr"
-  emconfigure "$mpfr_src/configure" --host=none --prefix="$prefix" --with-gmp="$prefix" \
+  emconfigure "$mpfr_src/configure" CC="$work/bin/wasm-cc" --host=none --prefix="$prefix" --with-gmp="$prefix" \
     --enable-static --disable-shared \
     mpfr_cv_c_double_format="IEEE double, little endian" \
     mpfr_cv_c_long_double_format="IEEE quad, little endian" CFLAGS="-O2" >configure.log 2>&1 ||
