@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build dependencies, builds tubepi and runs every test: the core's tests over the
-# MPFR arithmetic too, the browser edition in WebAssembly and headless Chromium, the Windows
-# build under Wine with its installer, the arm64 build's tests under qemu-aarch64 and its .deb,
-# a short pass of each fuzz target, every test under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the window's tests under Valgrind, and last every test of the
-# build as released, with each benchmark run once.
+# MPFR arithmetic too, the Windows build under Wine with its installer, the arm64 build's tests
+# under qemu-aarch64 and its .deb, a short pass of each fuzz target, every test under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the window's tests under Valgrind, and last
+# every test of the build as released, with each benchmark run once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
