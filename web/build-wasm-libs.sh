@@ -77,7 +77,8 @@ rm -rf "$prefix" && mkdir -p "$prefix"
 
 # emcc starts Python for every file, which makes the some thousand compilations of the two
 # libraries slow; a compilation alone goes straight to emcc's clang with emcc's own flags for
-# it (as `EMCC_DEBUG=1 emcc -c` shows them), and only linking goes through emcc.
+# it (as `EMCC_DEBUG=1 emcc -c` shows them), and only linking goes through emcc. Likewise
+# libtool, whose shell costs more than a compilation: web/static-libtool.sh makes the archives.
 emscripten_version=$(emcc -dumpversion)
 IFS=. read -r em_major em_minor em_tiny <<<"$emscripten_version"
 clang=$(command -v clang-14 || command -v clang)
@@ -112,8 +113,10 @@ rm -rf "$work/build/gmp" && mkdir -p "$work/build/gmp"
     --enable-static --disable-shared \
     gmp_cv_c_double_format="IEEE little endian" CFLAGS="-O2" >configure.log 2>&1 ||
     { tail -40 configure.log >&2; exit 1; }
-  emmake make -j"$jobs" >make.log 2>&1 || { tail -40 make.log >&2; exit 1; }
-  emmake make install >>make.log 2>&1
+  emmake make -j"$jobs" LIBTOOL="$root/web/static-libtool.sh" >make.log 2>&1 || { tail -40 make.log >&2; exit 1; }
+  mkdir -p "$prefix/lib" "$prefix/include"
+  cp .libs/libgmp.a "$prefix/lib/"
+  cp gmp.h "$prefix/include/"
 )
 
 mpfr_src=$(fetch mpfr4)
@@ -125,8 +128,10 @@ rm -rf "$work/build/mpfr" && mkdir -p "$work/build/mpfr"
     mpfr_cv_c_double_format="IEEE double, little endian" \
     mpfr_cv_c_long_double_format="IEEE quad, little endian" CFLAGS="-O2" >configure.log 2>&1 ||
     { tail -40 configure.log >&2; exit 1; }
-  emmake make -j"$jobs" -C src >make.log 2>&1 || { tail -40 make.log >&2; exit 1; }
-  emmake make -C src install >>make.log 2>&1
+  emmake make -j"$jobs" -C src LIBTOOL="$root/web/static-libtool.sh" >make.log 2>&1 ||
+    { tail -40 make.log >&2; exit 1; }
+  cp src/.libs/libmpfr.a "$prefix/lib/"
+  cp "$mpfr_src/src/mpfr.h" "$prefix/include/"
 )
 touch "$stamp"
 echo "GMP $gmp_version and MPFR $mpfr_version for WebAssembly: built in $prefix"

@@ -129,15 +129,14 @@
   };
 
   // Lines for a narrow screen: the left part of the window, then the right, each control on
-  // the line of its vertical middle, a label on its field's line when it names one.
+  // the line of its vertical middle (within half a field's height), so that labels stand
+  // beside their fields. On a wide screen the lines are no boxes and every control is placed.
   const middle = (control) => control.box[1] + (control.box[3] || control.font[0] + 4) / 2;
   const side = (control) => (control.box[0] >= 328 ? 1 : 0);
-  const namedField = new Map();
-  for (const control of main.controls) for (const label of control.namedBy || []) namedField.set(label, control);
   const lines = [];
   const lineOf = (control) => {
     const at = middle(control);
-    let line = lines.find((candidate) => candidate.side === side(control) && Math.abs(candidate.middle - at) <= 9);
+    let line = lines.find((candidate) => candidate.side === side(control) && Math.abs(candidate.middle - at) <= 12);
     if (!line) {
       line = {side: side(control), middle: at, items: []};
       lines.push(line);
