@@ -16,3 +16,7 @@ include_directories(SYSTEM "${wasm_prefix}/include")
 # The core reports faults by exceptions, and formats the extended values as long double.
 add_compile_options(-fexceptions "SHELL:-include ${PROJECT_SOURCE_DIR}/web/compat/libcxx_gaps.h")
 add_link_options(-fexceptions -sPRINTF_LONG_DOUBLE=1)
+
+# The header-only libraries (Boost, nlohmann-json, CLI11) are the build machine's, which the
+# emscripten toolchain does not search.
+list(APPEND CMAKE_INCLUDE_PATH /usr/include)

@@ -2,8 +2,9 @@
 #pragma once
 
 // Given to every C++ file of the browser build (-include): the C++20 parts that the libc++ of
-// Debian's emscripten (libc++ 13) does not have yet, std::bit_cast and <charconv> for floating
-// point, so that the same sources build unchanged. The conversions go through musl's printf and
+// Debian's emscripten (libc++ 13) does not have yet and the sources use, std::bit_cast,
+// std::ranges::find with a projection and <charconv> for floating point, so that the same
+// sources build unchanged. The conversions go through musl's printf and
 // strtod, which round exactly; WebAssembly has only the C locale, so the period is certain. The
 // texts are those of the standard's to_chars: the same bytes as the native builds write.
 
@@ -15,6 +16,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <type_traits>
 
@@ -25,6 +28,19 @@ template <class To, class From>
 constexpr To bit_cast(const From& from) noexcept {
     return __builtin_bit_cast(To, from);
 }
+
+namespace ranges {
+
+template <class Range, class Value, class Projection>
+constexpr auto find(Range& range, const Value& value, Projection projection) {
+    auto at = std::begin(range);
+    for (; at != std::end(range); ++at) {
+        if (std::invoke(projection, *at) == value) break;
+    }
+    return at;
+}
+
+}  // namespace ranges
 
 namespace tubepi_charconv {
 

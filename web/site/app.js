@@ -278,15 +278,25 @@
     }
   });
 
-  tubepiSheet.init({core, call, language, described, showBox, onChange: keepInAddress,
-    mainWindow: document.getElementById('window')});
 
-  // Opening a design from the address fills the fields and calculates. What is not a number is
-  // refused as typed text would be; a value far longer than any number is ignored.
+  // Opening a design from the address fills the fields and calculates. A value is typed into
+  // its field through the key filter, as a user would type it (so either separator will do);
+  // what is then not a number is refused with the window's notice, and a value far longer than
+  // any number is ignored.
+  const typed = (text) => {
+    let shown = '';
+    for (const character of text) {
+      const inserted = core.ccall('tubepi_key', 'number', ['number', 'string'], [character.codePointAt(0), shown]);
+      if (inserted !== 0) shown += String.fromCodePoint(inserted);
+    }
+    return shown;
+  };
   const given = (key) => {
     const value = params.get(key);
-    return value !== null && value.length <= 64 ? value : null;
+    return value !== null && value.length <= 64 ? typed(value) : null;
   };
+  tubepiSheet.init({core, call, language, described, showBox, typed, onChange: keepInAddress,
+    mainWindow: document.getElementById('window')});
   const classIndex = Math.max(0, classCodes.indexOf((params.get('class') || '').toLowerCase()));
   controls.get(classes[classIndex]).checked = true;
   const ua = given('ua');

@@ -232,6 +232,11 @@ const tubepiSheet = (() => {
       if (!openNow) return {};
       const state = {sheet: '1'};
       const values = inputs();
+      // While the sheet is open its own Ua, Ia, Q and class are the design.
+      for (const [name, key] of [['SheetUa', 'ua'], ['SheetIa', 'ia'], ['SheetQ', 'q']]) {
+        if (values[name]) state[key] = values[name];
+      }
+      if (values.SheetClass !== undefined) state.class = ['ab', 'b', 'c'][values.SheetClass] || 'ab';
       for (const [name, key] of Object.entries(addressKeys)) {
         if (values[name] !== undefined && values[name] !== '') state[key] = String(values[name]);
       }
@@ -259,7 +264,7 @@ const tubepiSheet = (() => {
             const item = Number.parseInt(value, 10);
             if (item >= 0 && item < elements.get(name).options.length) given[name] = item;
           } else {
-            given[name] = value;
+            given[name] = page.typed(value);
           }
         }
         if (Object.keys(given).length) send('input', JSON.stringify(given));

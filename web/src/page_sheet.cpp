@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/src/page_sheet.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <variant>
 
+#include "sheet/writers/sheet_writers.h"
 #include "sheet/writers/svg_chart.h"
+#include "window/sheet_inputs.h"
 
 namespace tubepi::web {
 
@@ -35,12 +35,11 @@ void PageSheet::SetChart(const sheet::chart::Chart* chart) {
     chartSvg = chart != nullptr ? sheet::chart::SvgOf(*chart) : std::string();
 }
 
-// The behaviour writes the file where the page's own file system keeps it; the page then
-// offers it as a download under the proposed name.
-std::optional<std::string> PageSheet::AskSavePath(std::string_view proposedName, SaveKind) {
-    savedName_ = proposedName;
-    savedPath_ = "/tmp/" + savedName_;
-    return savedPath_;
+// The behaviour writes the file into the page's own file system, where it is left: the page
+// offers the same bytes as a download under the proposed name (see TakeDownload).
+std::optional<std::string> PageSheet::AskSavePath(std::string_view proposedName, SaveKind kind) {
+    saved_ = PageDownload{std::string(proposedName), kind, {}};
+    return "/tmp/" + saved_->name;
 }
 
 void PageSheet::ForgetRequests() {
@@ -48,17 +47,24 @@ void PageSheet::ForgetRequests() {
     error.reset();
     print.reset();
     closed = false;
-    savedPath_.reset();
+    saved_.reset();
 }
 
-std::optional<PageDownload> PageSheet::TakeDownload() {
-    if (!savedPath_) return std::nullopt;
-    std::ifstream file(*savedPath_, std::ios::binary);
-    if (!file) return std::nullopt;
-    PageDownload download{savedName_, std::string(std::istreambuf_iterator<char>(file), {})};
-    file.close();
-    std::remove(savedPath_->c_str());
-    savedPath_.reset();
+// The bytes come from the same writer the behaviour saved with, over the same inputs and band:
+// emscripten 3.1.6's in-memory file system loses a file renamed over, as the safe
+// replacement of a file does, so the saved file cannot be read back.
+std::optional<PageDownload> PageSheet::TakeDownload(const sheet::WriterStyle& style) {
+    if (!saved_) return std::nullopt;
+    PageDownload download = *saved_;
+    saved_.reset();
+    const ReadInputs inputs = ReadSheetInputs(*this, style.language);
+    const auto* read = std::get_if<sheet::SheetInputs>(&inputs);
+    if (read == nullptr) return std::nullopt;
+    const sheet::SheetResult result = sheet::ComputeSheet(*read);
+    const auto* made = std::get_if<sheet::Sheet>(&result);
+    if (made == nullptr) return std::nullopt;
+    download.bytes = sheet::WriteSheet(*made, download.kind == SaveKind::Csv ? sheet::Format::Csv : sheet::Format::Html,
+                                       style, selectedRow);
     return download;
 }
 

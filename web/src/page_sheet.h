@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "sheet/writers/writer_style.h"
 #include "window/sheet_view.h"
 
 namespace tubepi::web {
@@ -25,6 +26,7 @@ public:
 
 struct PageDownload {
     std::string name;
+    SaveKind kind = SaveKind::Csv;
     std::string bytes;
 };
 
@@ -49,8 +51,8 @@ public:
 
     // One action's requests are read once, then forgotten.
     void ForgetRequests();
-    // The file that Save wrote, read back and removed.
-    std::optional<PageDownload> TakeDownload();
+    // The file that Save wrote, once.
+    std::optional<PageDownload> TakeDownload(const sheet::WriterStyle& style);
 
     TextMap texts;
     std::map<std::string, int, std::less<>> choices;
@@ -67,8 +69,7 @@ public:
 
 private:
     WindowGeometry geometry_{0, 0, 980, 720};
-    std::optional<std::string> savedPath_;
-    std::string savedName_;
+    std::optional<PageDownload> saved_;
 };
 
 }  // namespace tubepi::web

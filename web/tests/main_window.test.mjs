@@ -60,7 +60,9 @@ describe('the main window', () => {
     const {context, page} = await russianPage();
     await page.fill('#Edit1', '2000');
     await page.fill('#Edit2', '0,5');
-    await page.fill('#Edit36', '20');
+    await page.click('#Edit36');  // Q is filled on leaving Ia: typed over
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('20');
     await page.focus('#BitBtn1');
     await page.keyboard.press('Enter');
     const box = page.locator('#box');
@@ -129,12 +131,19 @@ describe('a design in the address', () => {
     await page.goto(`${server.url}?lang=ru&ua=2000&ia=0,5&q=12&class=ab`);
     await page.waitForSelector('body[data-ready="1"]');
     assert.equal(await value(page, 'Edit4'), '500');
+    // Typed, the letters are filtered out: an empty Ua, and the window's notice for it.
     await page.goto(`${server.url}?lang=ru&ua=abc&ia=1e999&q=${'9'.repeat(100000)}`);
     await page.locator('#box').waitFor({state: 'visible'});
-    assert.match(await page.locator('#boxText').textContent(), /abc/);
+    assert.notEqual(await page.locator('#boxText').textContent(), '');
     await page.keyboard.press('Escape');
     await page.waitForSelector('body[data-ready="1"]');
     assert.equal(await value(page, 'Edit36'), '12');
+    assert.ok(await page.evaluate(() => [...document.querySelectorAll('input')].every((f) => !/nan|inf/i.test(f.value))));
+    // A period from an English address is the Russian comma once typed.
+    await page.goto(`${server.url}?lang=ru&ua=2000&ia=0.5&q=12`);
+    await page.waitForSelector('body[data-ready="1"]');
+    assert.equal(await value(page, 'Edit2'), '0,5');
+    assert.equal(await value(page, 'Edit4'), '500');
     assert.deepEqual(page.errors, []);
     await context.close();
   });

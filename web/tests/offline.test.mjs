@@ -23,8 +23,7 @@ after(async () => {
 const calculates = async (page) => {
   await page.fill('#Edit1', '2000');
   await page.fill('#Edit2', '0.5');
-  await page.fill('#Edit36', '12');
-  await page.click('#BitBtn1');
+  await page.click('#BitBtn1');  // leaving Ia fills Q with 12
   return page.locator('#Edit4').inputValue();
 };
 
