@@ -26,7 +26,7 @@ for (let run = 0; run < 7; ++run) {
   await page.waitForFunction(() => document.getElementById('Edit4')?.value !== '' && document.getElementById('Edit4')?.value);
   loads.push(Date.now() - started);
   started = Date.now();
-  await page.goto(`${server.url}blank-page-for-comparison`);
+  await page.goto('data:text/html,<!DOCTYPE html><title>blank</title>');
   blanks.push(Date.now() - started);
   await context.close();
 }

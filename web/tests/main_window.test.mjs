@@ -158,6 +158,11 @@ describe('a phone', () => {
       .map((el) => el.id || el.name));
     assert.deepEqual(small, []);
     assert.equal(await page.locator('#Edit1').getAttribute('inputmode'), 'decimal');
+    // One column: the Pi-network's inputs, the band table, then the coil, one below the other.
+    const tops = await page.evaluate(() => ['Edit1', 'Edit30', 'Edit33', 'BitBtn1', 'Edit26', 'Edit29']
+      .map((id) => document.getElementById(id).getBoundingClientRect().top));
+    assert.deepEqual(tops, [...tops].sort((a, b) => a - b));
+    assert.ok(tops[5] - tops[0] > 400, `${tops}`);
     assert.deepEqual(page.errors, []);
     await context.close();
   });
