@@ -36,6 +36,17 @@ describe('the main window', () => {
     await page.click('#BitBtn1');
     for (const {field, text} of workedExample()) assert.equal(await value(page, field), text, field);
     assert.match(await page.locator('#announce').textContent(), /500/);
+    // The band fields' menu: an L into the coil section, the focus on to the winding length.
+    await page.click('#Edit32', {button: 'right'});
+    await page.locator('#bandMenu button').nth(1).click();
+    assert.equal(await value(page, 'Edit26'), '22,203');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit27');
+    // Its first item opens the sheet.
+    await page.click('#Edit5', {button: 'right'});
+    await page.locator('#bandMenu button').first().click();
+    await page.locator('#sheet').waitFor({state: 'visible'});
+    await page.keyboard.press('Escape');
+    await page.locator('#sheet').waitFor({state: 'hidden'});
     // ERASE empties the section again.
     await page.click('#BitBtn2');
     assert.equal(await value(page, 'Edit3'), '');
