@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages tubepi needs, as root (directly or through sudo).
 # Usage: scripts/install-deps.sh run    what building and running the program needs
 #        scripts/install-deps.sh test   that, and what every test needs (the cross-builds too)
+#        scripts/install-deps.sh web    what building, running and testing the browser edition needs
 # Nothing is fetched when every package is already installed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -9,7 +10,8 @@ cd "$(dirname "$0")"
 case "${1:-test}" in
   run) lists=(run) ;;
   test) lists=(run test windows arm64) ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  web) lists=(run web) ;;
+  *) echo "usage: $0 run|test|web" >&2; exit 2 ;;
 esac
 
 as_root() {
@@ -72,6 +74,8 @@ if [[ " ${lists[*]} " == *" arm64 "* ]] && ! dpkg --print-foreign-architectures 
 fi
 
 missing=()
+# Debian's nodejs comes without npm, which is a package of its own; other builds bring it.
+if [[ " ${lists[*]} " == *" web "* ]] && ! command -v npm >/dev/null; then packages+=(npm); fi
 for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null || true)
   [[ $status == ii* ]] || missing+=("$package")

@@ -13,6 +13,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DTUBEPI_BUILD
 cmake --build build -j"$(nproc)"
 
 bash scripts/test-mpfr.sh
+bash scripts/test-web.sh
 bash scripts/test-windows.sh
 bash scripts/test-arm64.sh
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-15}"

@@ -1,0 +1,303 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page asks of the C++ side, as C functions over JSON texts: the windows' descriptions,
+// the language and the events of both windows. The page paints what these return and decides
+// nothing itself. A returned text stays valid until the next call.
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/numeric_fields.h"
+#include "i18n/decimal_separator.h"
+#include "i18n/language.h"
+#include "i18n/texts.h"
+#include "sheet/writers/writer_style.h"
+#include "window/control_table.h"
+#include "window/form_behaviour.h"
+#include "window/sheet_behaviour.h"
+#include "window/sheet_controls.h"
+#include "window/sheet_inputs.h"
+#include "web/src/page_form.h"
+#include "web/src/page_sheet.h"
+
+namespace tubepi::web {
+namespace {
+
+using nlohmann::json;
+
+std::string reply;
+
+const char* Reply(const json& value) {
+    reply = value.dump();
+    return reply.c_str();
+}
+
+i18n::Language LanguageOf(const char* code) {
+    return i18n::LanguageNamed(code).value_or(i18n::Language::English);
+}
+
+const char* KindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label: return "label";
+        case ControlKind::EditField: return "edit";
+        case ControlKind::ReadOnlyField: return "result";
+        case ControlKind::Button: return "button";
+        case ControlKind::RadioButton: return "radio";
+        case ControlKind::PictureBox: return "picture";
+        case ControlKind::Frame: return "frame";
+    }
+    return "";
+}
+
+const char* PictureName(Picture picture) {
+    switch (picture) {
+        case Picture::None: return "";
+        case Picture::Calculator: return "calculator";
+        case Picture::Eraser: return "eraser";
+        case Picture::Door: return "door";
+        case Picture::Schematic: return "schematic";
+    }
+    return "";
+}
+
+const char* SheetKindName(SheetControlKind kind) {
+    switch (kind) {
+        case SheetControlKind::Label: return "label";
+        case SheetControlKind::NumberField: return "number";
+        case SheetControlKind::Choice: return "choice";
+        case SheetControlKind::Button: return "button";
+        case SheetControlKind::Table: return "table";
+        case SheetControlKind::Chart: return "chart";
+        case SheetControlKind::Notice: return "notice";
+    }
+    return "";
+}
+
+std::string Colour(const std::optional<Rgb>& colour) {
+    if (!colour) return {};
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour->red, colour->green, colour->blue);
+    return text;
+}
+
+json MainWindow(i18n::Language language) {
+    json controls = json::array();
+    for (const Control& control : Controls(language)) {
+        controls.push_back({{"name", control.name},
+                            {"kind", KindName(control.kind)},
+                            {"box", {control.box.left, control.box.top, control.box.width, control.box.height}},
+                            {"text", control.text},
+                            {"font", {control.font.pixelSize, control.font.bold, control.font.italic}},
+                            {"colour", Colour(control.colour)},
+                            {"hint", control.hint},
+                            {"picture", PictureName(control.picture)},
+                            {"accessibleName", AccessibleName(control, language)},
+                            {"filtersKeys", FiltersKeys(control.name)},
+                            {"beneath", IsDrawnBeneath(control.kind)}});
+    }
+    json bands = json::array();
+    for (const BandResultFields& band : BandResults()) bands.push_back({band.c1, band.c2, band.l});
+    return {{"caption", WindowCaption(language)},
+            {"size", {kClientSize.width, kClientSize.height}},
+            {"controls", controls},
+            {"tabOrder", TabOrder()},
+            {"bands", bands}};
+}
+
+json SheetWindowDescription(i18n::Language language) {
+    json controls = json::array();
+    for (const SheetControl& control : SheetControls(language)) {
+        controls.push_back({{"name", control.name},
+                            {"kind", SheetKindName(control.kind)},
+                            {"text", control.text},
+                            {"items", control.items},
+                            {"accessibleName", control.accessibleName},
+                            {"place", {control.place.row, control.place.column, control.place.rowSpan,
+                                       control.place.columnSpan}}});
+    }
+    std::vector<std::string> tabOrder(SheetTabOrder().begin(), SheetTabOrder().end());
+    std::vector<std::string> numberFields(SheetNumberFields().begin(), SheetNumberFields().end());
+    return {{"caption", SheetCaption(language)},
+            {"columns", kSheetGridColumns},
+            {"controls", controls},
+            {"tabOrder", tabOrder},
+            {"numberFields", numberFields}};
+}
+
+TextMap TextsOf(const char* fields) {
+    TextMap texts;
+    const json parsed = json::parse(fields, nullptr, false);
+    if (!parsed.is_object()) return texts;
+    for (const auto& [name, value] : parsed.items()) {
+        if (value.is_string()) texts[name] = value.get<std::string>();
+    }
+    return texts;
+}
+
+json FormReply(const PageForm& form, std::string_view focus = {}) {
+    json writes = json::array();
+    for (const auto& [field, text] : form.Writes()) writes.push_back({field, text});
+    json result = {{"writes", writes}, {"close", form.Closed()}};
+    if (form.Box()) result["box"] = {{"error", form.Box()->error}, {"text", form.Box()->text}};
+    if (!focus.empty()) result["focus"] = focus;
+    return result;
+}
+
+// The sheet window open in the page, if any.
+struct OpenSheet {
+    sheet::WriterStyle style;
+    PageSheet view;
+    PageSettings settings;
+    std::unique_ptr<SheetWindow> window;
+};
+std::unique_ptr<OpenSheet> openSheet;
+
+json SheetState(OpenSheet& sheet) {
+    PageSheet& view = sheet.view;
+    json result = {{"texts", view.texts},
+                   {"choices", view.choices},
+                   {"refusal", view.refusal},
+                   {"table", {{"headers", view.table.headers}, {"rows", view.table.rows}, {"notes", view.table.notes}}},
+                   {"row", view.selectedRow},
+                   {"chart", view.chartSvg},
+                   {"enabled", view.actionsEnabled},
+                   {"closed", view.closed}};
+    if (view.clipboard) result["clipboard"] = *view.clipboard;
+    if (view.error) result["error"] = *view.error;
+    if (auto download = view.TakeDownload(sheet.style)) result["download"] = {{"name", download->name}, {"bytes", download->bytes}};
+    if (view.print) {
+        json inputs = json::array();
+        for (const sheet::LabelledValue& input : view.print->inputs) inputs.push_back({input.label, input.value});
+        result["print"] = {{"title", view.print->title}, {"inputs", inputs}};
+    }
+    if (view.closed) result["settings"] = sheet.settings.values;
+    view.ForgetRequests();
+    return result;
+}
+
+}  // namespace
+}  // namespace tubepi::web
+
+using namespace tubepi;
+using namespace tubepi::web;
+
+extern "C" {
+
+// The language to speak: the one asked for if tubepi has it, else the first of the browser's
+// (one a line) that it has, else English.
+EMSCRIPTEN_KEEPALIVE const char* tubepi_language(const char* asked, const char* browserLanguages) {
+    std::vector<std::string> languages;
+    std::string line;
+    for (const char* at = browserLanguages;; ++at) {
+        if (*at == '\n' || *at == '\0') {
+            if (!line.empty()) languages.push_back(line);
+            line.clear();
+            if (*at == '\0') break;
+        } else {
+            line += *at;
+        }
+    }
+    // A browser always names a language; with none, English as for unknown ones.
+    if (languages.empty()) languages.push_back("en");
+    reply = std::string(i18n::ChooseLanguage(i18n::LanguageNamed(asked), languages).code);
+    return reply.c_str();
+}
+
+// The windows' descriptions in a language, with the decimal separator of the language's number
+// format as the browser writes it ("," or "."), which the fields are read and written with.
+EMSCRIPTEN_KEEPALIVE const char* tubepi_describe(const char* language, const char* separatorSetting) {
+    const i18n::Language spoken = LanguageOf(language);
+    SetDecimalSeparator(i18n::SeparatorOfSetting(separatorSetting));
+    json languages = json::array();
+    for (const i18n::Language& known : i18n::Languages()) languages.push_back(known.code);
+    return Reply({{"language", spoken.code},
+                  {"languages", languages},
+                  {"separator", std::string(1, DecimalSeparator())},
+                  {"boxTitle", ApplicationTitle("tubepi")},
+                  {"openSheet", i18n::Translate(i18n::Text::OpenSheet, spoken)},
+                  {"lIntoCoil", i18n::Translate(i18n::Text::LIntoCoil, spoken)},
+                  {"main", MainWindow(spoken)},
+                  {"sheet", SheetWindowDescription(spoken)}});
+}
+
+// An event of the main window over the fields' texts (and "1" for the checked radio button):
+// a button's click by its name, "Edit2Exit", or "LIntoCoil" with the band's L field.
+EMSCRIPTEN_KEEPALIVE const char* tubepi_main_event(const char* language, const char* event, const char* fields,
+                                                   const char* argument) {
+    PageForm form(LanguageOf(language), TextsOf(fields));
+    const std::string_view name = event;
+    std::string_view focus;
+    if (name == "BitBtn1") BitBnt1Click(form);
+    else if (name == "BitBtn2") BitBnt2Click(form);
+    else if (name == "BitBtn3") BitBnt3Click(form);
+    else if (name == "BitBtn4") BitBnt4Click(form);
+    else if (name == "BitBtn5") BitBnt5Click(form);
+    else if (name == "Edit2Exit") Edit2OnExit(form);
+    else if (name == "LIntoCoil") focus = LIntoCoil(form, argument);
+    return Reply(FormReply(form, focus));
+}
+
+// The character a filtered field inserts for a typed key, 0 for none.
+EMSCRIPTEN_KEEPALIVE int tubepi_key(int key, const char* textWithoutSelection) {
+    return static_cast<int>(EditKeyPress(static_cast<char32_t>(key), textWithoutSelection));
+}
+
+// Opens the sheet window over the main window's fields, with the settings the page kept.
+EMSCRIPTEN_KEEPALIVE const char* tubepi_sheet_open(const char* language, const char* mainFields,
+                                                   const char* settings) {
+    const i18n::Language spoken = LanguageOf(language);
+    openSheet = std::make_unique<OpenSheet>();
+    openSheet->style = sheet::WriterStyle{spoken, DecimalSeparator()};
+    openSheet->settings.values = TextsOf(settings);
+    openSheet->window = std::make_unique<SheetWindow>(openSheet->view, openSheet->settings, openSheet->style);
+    const PageForm main(spoken, TextsOf(mainFields));
+    openSheet->window->Open(MainInputsOf(main));
+    return Reply(SheetState(*openSheet));
+}
+
+// An event of the open sheet window: "input" with the fields' texts and choices, "row" with the
+// row's index, or a button's name ("SheetSaveCsv", ...); "closing" when it goes however asked.
+EMSCRIPTEN_KEEPALIVE const char* tubepi_sheet_event(const char* event, const char* argument) {
+    if (!openSheet) return Reply(json::object());
+    SheetWindow& window = *openSheet->window;
+    PageSheet& view = openSheet->view;
+    const std::string_view name = event;
+    if (name == "input") {
+        const json parsed = json::parse(argument, nullptr, false);
+        if (parsed.is_object()) {
+            for (const auto& [control, value] : parsed.items()) {
+                if (value.is_string()) view.texts[control] = value.get<std::string>();
+                else if (value.is_number_integer()) view.choices[control] = value.get<int>();
+            }
+        }
+        window.InputChanged();
+    } else if (name == "row") {
+        window.RowSelected(static_cast<std::size_t>(std::strtoul(argument, nullptr, 10)));
+    } else if (name == sheet_control::kSaveCsv) {
+        window.SaveClicked(SaveKind::Csv);
+    } else if (name == sheet_control::kSaveHtml) {
+        window.SaveClicked(SaveKind::Html);
+    } else if (name == sheet_control::kCopy) {
+        window.CopyClicked();
+    } else if (name == sheet_control::kPrint) {
+        window.PrintClicked();
+    } else if (name == sheet_control::kClose) {
+        window.CloseClicked();
+    }
+    if (view.closed || name == "closing") {
+        window.Closing();
+        view.closed = true;
+        const std::string state = Reply(SheetState(*openSheet));
+        openSheet.reset();
+        reply = state;
+        return reply.c_str();
+    }
+    return Reply(SheetState(*openSheet));
+}
+
+}  // extern "C"

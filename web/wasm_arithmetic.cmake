@@ -1,0 +1,22 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# WebAssembly has no x87 long double: the calculations take the MPFR path, over GMP and MPFR
+# built for it from Debian's sources in the build tree (once per Debian version of each).
+set(TUBEPI_WASM_LIBRARIES_DIR "${CMAKE_BINARY_DIR}/wasm-libs")
+execute_process(COMMAND bash "${PROJECT_SOURCE_DIR}/web/build-wasm-libs.sh" "${TUBEPI_WASM_LIBRARIES_DIR}"
+                RESULT_VARIABLE wasm_libraries_result)
+if(NOT wasm_libraries_result EQUAL 0)
+  message(FATAL_ERROR "GMP and MPFR could not be built for WebAssembly (web/build-wasm-libs.sh)")
+endif()
+set(wasm_prefix "${TUBEPI_WASM_LIBRARIES_DIR}/prefix")
+set(TUBEPI_ARITHMETIC mpfr CACHE STRING "" FORCE)
+set(TUBEPI_MPFR_LIBRARY "${wasm_prefix}/lib/libmpfr.a" CACHE FILEPATH "" FORCE)
+set(TUBEPI_GMP_LIBRARY "${wasm_prefix}/lib/libgmp.a" CACHE FILEPATH "" FORCE)
+include_directories(SYSTEM "${wasm_prefix}/include")
+
+# The core reports faults by exceptions, and formats the extended values as long double.
+add_compile_options(-fexceptions "SHELL:-include ${PROJECT_SOURCE_DIR}/web/compat/libcxx_gaps.h")
+add_link_options(-fexceptions -sPRINTF_LONG_DOUBLE=1)
+
+# The header-only libraries (Boost, nlohmann-json, CLI11) are the build machine's, which the
+# emscripten toolchain does not search.
+list(APPEND CMAKE_INCLUDE_PATH /usr/include)
