@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds GMP and MPFR for WebAssembly with emcc, from Debian's own source packages, into
-# PREFIX (default build-web/wasm-libs/prefix). The sources come through a sources list kept
-# in the build tree, made from the system's own Debian mirror; the system's apt
-# configuration is only read. A build is kept under the package's Debian version, so a
+# WORK_DIR/prefix (WORK_DIR defaults to build-web/wasm-libs; the web build gives it the user's
+# cache). The sources come through a sources list kept in WORK_DIR, made from the system's own
+# Debian mirror; the system's apt configuration is only read. A build is kept under the package's Debian version, so a
 # second run with the same versions builds nothing.
 # Usage: web/build-wasm-libs.sh [WORK_DIR]
 set -euo pipefail

@@ -1,7 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # WebAssembly has no x87 long double: the calculations take the MPFR path, over GMP and MPFR
-# built for it from Debian's sources in the build tree (once per Debian version of each).
-set(TUBEPI_WASM_LIBRARIES_DIR "${CMAKE_BINARY_DIR}/wasm-libs")
+# built for it from Debian's sources (once per Debian version of each). They are kept in the
+# user's cache rather than the build tree, so that a new clone or a clean build does not spend
+# ten minutes building them again.
+if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+  set(wasm_cache "$ENV{XDG_CACHE_HOME}/tubepi/wasm-libs")
+elseif(DEFINED ENV{HOME} AND NOT "$ENV{HOME}" STREQUAL "")
+  set(wasm_cache "$ENV{HOME}/.cache/tubepi/wasm-libs")
+else()
+  set(wasm_cache "${CMAKE_BINARY_DIR}/wasm-libs")
+endif()
+set(TUBEPI_WASM_LIBRARIES_DIR "${wasm_cache}" CACHE PATH "Where GMP and MPFR for WebAssembly are built and kept")
 execute_process(COMMAND bash "${PROJECT_SOURCE_DIR}/web/build-wasm-libs.sh" "${TUBEPI_WASM_LIBRARIES_DIR}"
                 RESULT_VARIABLE wasm_libraries_result)
 if(NOT wasm_libraries_result EQUAL 0)

@@ -131,10 +131,11 @@ std::string RoundTripText(double value, char separator) {
     if (!std::isfinite(value)) return kNoFigure;
     char buffer[32];
     auto written = std::to_chars(buffer, std::end(buffer), value, std::chars_format::scientific);
-    if (value == 0 || IsFixedAt(ExponentOf(std::string_view(buffer, written.ptr)))) {
+    const auto text = [&] { return std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer)); };
+    if (value == 0 || IsFixedAt(ExponentOf(text()))) {
         written = std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed);
     }
-    return WithSeparator(TidyExponent(std::string_view(buffer, written.ptr)), separator);
+    return WithSeparator(TidyExponent(text()), separator);
 }
 
 std::string ShownText(double value, char separator) {

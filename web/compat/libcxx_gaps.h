@@ -67,9 +67,10 @@ inline to_chars_result Precise(char* first, char* last, Float value, chars_forma
     }
 }
 
-// The fewest significant digits that read back to the same double, in the shorter of the fixed
-// and the scientific form (fixed on a tie), as to_chars without a format writes it.
-inline to_chars_result Shortest(char* first, char* last, double value) {
+// The fewest significant digits that read back to the same double: in the form asked for, or
+// else in the shorter of the fixed and the scientific form (fixed on a tie), as to_chars
+// without a format writes it.
+inline to_chars_result Shortest(char* first, char* last, double value, chars_format format = chars_format{}) {
     char buffer[64];
     int digits = 1;
     for (; digits < 17; ++digits) {
@@ -102,7 +103,10 @@ inline to_chars_result Shortest(char* first, char* last, double value) {
     } else {
         fixed = "0." + string(-exponent - 1, '0') + mantissa;
     }
-    const string result = sign + (fixed.size() <= scientific.size() ? fixed : scientific);
+    const string result = sign + (format == chars_format::scientific ? scientific
+                                  : format == chars_format::fixed    ? fixed
+                                  : fixed.size() <= scientific.size() ? fixed
+                                                                      : scientific);
     if (result.size() > static_cast<size_t>(last - first)) return {last, errc::value_too_large};
     for (size_t i = 0; i < result.size(); ++i) first[i] = result[i];
     return {first + result.size(), errc()};
@@ -142,6 +146,9 @@ inline from_chars_result Read(const char* first, const char* last, Float& value,
 
 inline to_chars_result to_chars(char* first, char* last, double value) {
     return tubepi_charconv::Shortest(first, last, value);
+}
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format format) {
+    return tubepi_charconv::Shortest(first, last, value, format);
 }
 inline to_chars_result to_chars(char* first, char* last, float value, chars_format format, int precision) {
     return tubepi_charconv::Precise(first, last, value, format, precision);

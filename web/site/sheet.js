@@ -57,6 +57,8 @@ const tubepiSheet = (() => {
     }
     const refusal = elements.get('SheetRefusal');
     if (refusal) refusal.textContent = state.refusal;
+    const figures = elements.get('SheetTubeFigures');
+    if (figures) figures.textContent = state.tubeFigures;
     const table = elements.get('SheetTable');
     if (table && state.table) {
       const head = document.createElement('thead');

@@ -162,6 +162,7 @@ json SheetState(OpenSheet& sheet) {
     json result = {{"texts", view.texts},
                    {"choices", view.choices},
                    {"refusal", view.refusal},
+                   {"tubeFigures", view.tubeFigures},
                    {"table", {{"headers", view.table.headers}, {"rows", view.table.rows}, {"notes", view.table.notes}}},
                    {"row", view.selectedRow},
                    {"chart", view.chartSvg},

@@ -37,6 +37,7 @@ public:
     int Choice(std::string_view choice) const override;
     void SetChoice(std::string_view choice, int item) override;
     void SetRefusal(std::string_view text) override { refusal = text; }
+    void SetTubeFigures(std::string_view text) override { tubeFigures = text; }
     void SetTable(const SheetTable& shown) override { table = shown; }
     void SelectRow(std::size_t row) override { selectedRow = row; }
     void SetChart(const sheet::chart::Chart* chart) override;
@@ -57,6 +58,7 @@ public:
     TextMap texts;
     std::map<std::string, int, std::less<>> choices;
     std::string refusal;
+    std::string tubeFigures;
     SheetTable table;
     std::size_t selectedRow = 0;
     std::string chartSvg;
