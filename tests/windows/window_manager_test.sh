@@ -7,44 +7,9 @@
 set -euo pipefail
 
 program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-runner=$here/../../cmake/wine-run.sh
-
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "window_manager_test: $*" >&2
-    exit 1
-}
-
-# Waits up to ten seconds for a command to succeed.
-wait_for() {
-    for _ in $(seq 100); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$scratch/display" >/dev/null 2>&1 &
-pids+=($!)
-wait_for test -s "$scratch/display" || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$scratch/display")
-
-openbox >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
-
-# Russian whatever the user's languages: the window is found by its Russian caption.
-"$runner" "$program" --lang ru >"$scratch/program.log" 2>&1 &
-program_pid=$!
-pids+=("$program_pid")
+test_name=window_manager_test
+# shellcheck source=openbox_session.sh
+source "$(dirname "$0")/openbox_session.sh"
 window=$(timeout 120 xdotool search --sync --name 'П-ФИЛЬТРА' | head -n 1)
 [[ -n $window ]] || fail "the window did not appear"
 
