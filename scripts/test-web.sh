@@ -21,7 +21,7 @@ if ! {
     cmake --build build-web --target core_tests_wasm -j2 &&
     { [ "$native" = build ] || cmake -S . -B "$native" -DTUBEPI_BUILD_UI=OFF -DBUILD_TESTING=OFF; } &&
     cmake --build "$native" --target tubepi-sheet -j2 &&
-    (cd web/tests && npm ci --no-audit --no-fund) &&
+    (cd web/tests && npm ci --no-audit --no-fund --cache "$PWD/../../build-web/npm-cache") &&
     (cd web/tests && TUBEPI_SHEET="$PWD/../../$native/cli/tubepi-sheet" node --test)
 } >"$log" 2>&1; then
   cat "$log" >&2

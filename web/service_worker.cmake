@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes the service worker from its template: @FILES@ the site's files, @DIGEST@ their digest.
+# Writes the service worker from its template: @FILES@ the site's files (but the module's copy
+# for pages opened from disk, which no server sends), @DIGEST@ their digest.
 file(GLOB files RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM files sw.js)
+list(REMOVE_ITEM files sw.js tubepi-disk.js)
 list(SORT files)
 set(digests "")
 set(list "")

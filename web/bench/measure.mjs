@@ -10,9 +10,11 @@ import {launch, serve, site} from '../tests/harness.mjs';
 
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-let gzipped = 0;
-for (const file of readdirSync(site)) gzipped += gzipSync(readFileSync(join(site, file)), {level: 9}).length;
-console.log(`site: ${(gzipped / 1024).toFixed(1)} KB gzipped`);
+// What a visitor transfers is every file but the module's copy for pages opened from disk.
+const gzippedKB = (file) => gzipSync(readFileSync(join(site, file)), {level: 9}).length / 1024;
+const diskCopy = 'tubepi-disk.js';
+const served = readdirSync(site).filter((file) => file !== diskCopy).reduce((sum, file) => sum + gzippedKB(file), 0);
+console.log(`site: ${served.toFixed(1)} KB gzipped as served; the disk copy of the module ${gzippedKB(diskCopy).toFixed(1)} KB more`);
 
 const server = await serve();
 const browser = await launch();
@@ -21,18 +23,21 @@ const blanks = [];
 for (let run = 0; run < 7; ++run) {
   const context = await browser.newContext({serviceWorkers: 'block'});
   const page = await context.newPage();
-  let started = Date.now();
-  await page.goto(`${server.url}?lang=en&ua=2000&ia=0.5&q=12&class=ab`);
-  await page.waitForFunction(() => document.getElementById('Edit4')?.value !== '' && document.getElementById('Edit4')?.value);
-  loads.push(Date.now() - started);
-  started = Date.now();
-  await page.goto('data:text/html,<!DOCTYPE html><title>blank</title>');
-  blanks.push(Date.now() - started);
+  // Times in the page from the start of its navigation, read as each frame is drawn.
+  await page.goto(`${server.url}?lang=en&ua=2000&ia=0.5&q=12&class=ab`, {waitUntil: 'commit'});
+  const shown = await page.waitForFunction(() => document.getElementById('Edit4')?.value && performance.now(),
+    null, {polling: 'raf'});
+  loads.push(await shown.jsonValue());
   await context.close();
+  const blankContext = await browser.newContext();
+  const blankPage = await blankContext.newPage();
+  await blankPage.goto('data:text/html,<!DOCTYPE html><title>blank</title>', {waitUntil: 'load'});
+  blanks.push(await blankPage.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd));
+  await blankContext.close();
 }
 const load = median(loads);
 const blank = median(blanks);
-console.log(`cold load to the first result: ${load} ms; a blank page: ${blank} ms; ratio ${(load / blank).toFixed(1)}`);
+console.log(`cold load to the first result: ${load.toFixed(0)} ms; a blank page: ${blank.toFixed(0)} ms; ratio ${(load / blank).toFixed(1)}`);
 
 const context = await browser.newContext();
 const page = await context.newPage();

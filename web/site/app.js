@@ -4,8 +4,20 @@
 // figures or texts is decided here.
 'use strict';
 
+// Opened from disk, the page cannot fetch tubepi.wasm: the same bytes come as a script instead.
+const moduleFromDisk = () => new Promise((resolve, reject) => {
+  const script = document.createElement('script');
+  script.src = 'tubepi-disk.js';
+  script.onload = () => resolve({wasmBinary: Uint8Array.from(atob(globalThis.tubepiModule), (c) => c.charCodeAt(0))});
+  script.onerror = reject;
+  document.head.append(script);
+});
+
 (async () => {
-  const core = await createTubepi();
+  const loading = createTubepi(location.protocol === 'file:' ? await moduleFromDisk() : {});
+  // The browser loads its number formats on first use: let that happen while the module compiles.
+  new Intl.NumberFormat().formatToParts(1.5);
+  const core = await loading;
   const call = (name, ...args) => core.ccall(name, 'string', args.map(() => 'string'), args);
 
   // The language: ?lang= first, then the browser's languages; its number format's separator.

@@ -1,25 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in the page, used as a person would: typed keys, clicks, Tab, Enter.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
-import {accessibleNames, launch, openPage, serve, workedExample} from './harness.mjs';
+import {describe, test} from 'node:test';
+import {accessibleNames, openPage, sharedBrowser, workedExample} from './harness.mjs';
 
-let browser;
-let server;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = sharedBrowser();
 
 const value = (page, id) => page.locator(`#${id}`).inputValue();
 
 async function russianPage(options = {}) {
-  const context = await browser.newContext({locale: 'ru-RU', ...options});
-  const page = await openPage(context, `${server.url}?lang=ru`);
+  const context = await shared.browser.newContext({locale: 'ru-RU', ...options});
+  const page = await openPage(context, `${shared.server.url}?lang=ru`);
   return {context, page};
 }
 
@@ -115,8 +106,8 @@ describe('the main window', () => {
 
 describe('the language', () => {
   test('English by ?lang=en, with its period', async () => {
-    const context = await browser.newContext({locale: 'ru-RU'});
-    const page = await openPage(context, `${server.url}?lang=en&ua=2000&ia=0.5&class=ab`);
+    const context = await shared.browser.newContext({locale: 'ru-RU'});
+    const page = await openPage(context, `${shared.server.url}?lang=en&ua=2000&ia=0.5&class=ab`);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     assert.equal(await value(page, 'Edit36'), '12');
     assert.equal(await value(page, 'Edit3'), '2739.726');
@@ -127,8 +118,8 @@ describe('the language', () => {
 
   test('the browser\'s languages choose when the address does not', async () => {
     for (const [locale, expected] of [['en-GB', 'en'], ['ru-RU', 'ru'], ['de-DE', 'en']]) {
-      const context = await browser.newContext({locale});
-      const page = await openPage(context, server.url);
+      const context = await shared.browser.newContext({locale});
+      const page = await openPage(context, shared.server.url);
       assert.equal(await page.evaluate(() => document.documentElement.lang), expected, locale);
       assert.deepEqual(page.errors, []);
       await context.close();
@@ -139,11 +130,11 @@ describe('the language', () => {
 describe('a design in the address', () => {
   test('opens filled and calculated; junk is refused or ignored, never a crash', async () => {
     const {context, page} = await russianPage();
-    await page.goto(`${server.url}?lang=ru&ua=2000&ia=0,5&q=12&class=ab`);
+    await page.goto(`${shared.server.url}?lang=ru&ua=2000&ia=0,5&q=12&class=ab`);
     await page.waitForSelector('body[data-ready="1"]');
     assert.equal(await value(page, 'Edit4'), '500');
     // Typed, the letters are filtered out: an empty Ua, and the window's notice for it.
-    await page.goto(`${server.url}?lang=ru&ua=abc&ia=1e999&q=${'9'.repeat(100000)}`);
+    await page.goto(`${shared.server.url}?lang=ru&ua=abc&ia=1e999&q=${'9'.repeat(100000)}`);
     await page.locator('#box').waitFor({state: 'visible'});
     assert.notEqual(await page.locator('#boxText').textContent(), '');
     await page.keyboard.press('Escape');
@@ -151,7 +142,7 @@ describe('a design in the address', () => {
     assert.equal(await value(page, 'Edit36'), '12');
     assert.ok(await page.evaluate(() => [...document.querySelectorAll('input')].every((f) => !/nan|inf/i.test(f.value))));
     // A period from an English address is the Russian comma once typed.
-    await page.goto(`${server.url}?lang=ru&ua=2000&ia=0.5&q=12`);
+    await page.goto(`${shared.server.url}?lang=ru&ua=2000&ia=0.5&q=12`);
     await page.waitForSelector('body[data-ready="1"]');
     assert.equal(await value(page, 'Edit2'), '0,5');
     assert.equal(await value(page, 'Edit4'), '500');

@@ -6,19 +6,10 @@ import {mkdtempSync, readdirSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
-import {after, before, test} from 'node:test';
-import {build, launch, openPage, serve} from './harness.mjs';
+import {test} from 'node:test';
+import {build, openPage, sharedBrowser} from './harness.mjs';
 
-let browser;
-let server;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = sharedBrowser();
 
 const calculates = async (page) => {
   await page.fill('#Edit1', '2000');
@@ -28,8 +19,8 @@ const calculates = async (page) => {
 };
 
 test('a reload with the network gone', async () => {
-  const context = await browser.newContext({locale: 'en-US'});
-  const page = await openPage(context, `${server.url}?lang=en`);
+  const context = await shared.browser.newContext({locale: 'en-US'});
+  const page = await openPage(context, `${shared.server.url}?lang=en`);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.reload();  // now under the service worker
   await page.waitForSelector('body[data-ready="1"]');
@@ -47,7 +38,7 @@ test('the zip unpacked and opened from disk', async () => {
   const folder = mkdtempSync(join(tmpdir(), 'tubepi-web-'));
   try {
     execFileSync('unzip', ['-q', join(build, zip), '-d', folder]);
-    const context = await browser.newContext({locale: 'en-US'});
+    const context = await shared.browser.newContext({locale: 'en-US'});
     const page = await openPage(context, `${pathToFileURL(join(folder, 'index.html'))}?lang=en`);
     assert.equal(await calculates(page), '500');
     assert.deepEqual(page.errors, []);

@@ -4,25 +4,16 @@
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {readFileSync} from 'node:fs';
-import {after, before, describe, test} from 'node:test';
-import {launch, openPage, serve} from './harness.mjs';
+import {describe, test} from 'node:test';
+import {openPage, sharedBrowser} from './harness.mjs';
 
 const nativeSheet = process.env.TUBEPI_SHEET;
 
-let browser;
-let server;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = sharedBrowser();
 
 async function sheetOpen(language = 'ru') {
-  const context = await browser.newContext({locale: 'ru-RU', acceptDownloads: true});
-  const page = await openPage(context, `${server.url}?lang=${language}&ua=2000&ia=0.5&q=12&class=ab`);
+  const context = await shared.browser.newContext({locale: 'ru-RU', acceptDownloads: true});
+  const page = await openPage(context, `${shared.server.url}?lang=${language}&ua=2000&ia=0.5&q=12&class=ab`);
   await page.keyboard.press('F2');
   await page.locator('#sheet').waitFor({state: 'visible'});
   return {context, page};
