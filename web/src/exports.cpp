@@ -17,6 +17,7 @@
 #include "i18n/language.h"
 #include "i18n/texts.h"
 #include "sheet/writers/writer_style.h"
+#include "window/box_texts.h"
 #include "window/control_table.h"
 #include "window/form_behaviour.h"
 #include "window/sheet_behaviour.h"
@@ -255,7 +256,7 @@ EMSCRIPTEN_KEEPALIVE const char* tubepi_sheet_open(const char* language, const c
     openSheet = std::make_unique<OpenSheet>();
     openSheet->style = sheet::WriterStyle{spoken, DecimalSeparator()};
     openSheet->settings.values = TextsOf(settings);
-    openSheet->window = std::make_unique<SheetWindow>(openSheet->view, openSheet->settings, openSheet->style);
+    openSheet->window = std::make_unique<SheetWindow>(openSheet->view, openSheet->settings, spoken);
     const PageForm main(spoken, TextsOf(mainFields));
     openSheet->window->Open(MainInputsOf(main));
     return Reply(SheetState(*openSheet));
