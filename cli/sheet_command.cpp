@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "cli/option_number.h"
-#include "cli/replace_file.h"
 #include "cli/system_reason.h"
 #include "i18n/command_line.h"
 #include "i18n/program_language.h"
 #include "i18n/texts.h"
+#include "platform/replace_file.h"
 #include "sheet/sheet_model.h"
 #include "sheet/writers/refusal_text.h"
 #include "sheet/writers/sheet_writers.h"
@@ -31,6 +31,18 @@ namespace {
 using i18n::Text;
 
 constexpr std::string_view kProgram = "tubepi-sheet";
+
+constexpr sheet::Format kFormats[] = {sheet::Format::Text, sheet::Format::Csv, sheet::Format::Json, sheet::Format::Html};
+
+std::string_view FormatName(sheet::Format format) {
+    switch (format) {
+        case sheet::Format::Text: return "text";
+        case sheet::Format::Csv: return "csv";
+        case sheet::Format::Json: return "json";
+        case sheet::Format::Html: return "html";
+    }
+    return "";
+}
 
 // Every option, and whether it takes a value; one a line.
 constexpr i18n::OptionRule kOptions[] = {
@@ -109,22 +121,28 @@ private:
         return !text || Number(option, *text, value);
     }
 
-    // The index of the option's last value among `choices`, compared without case; the default
-    // (0) when the option is not given; nullopt after a usage error.
-    std::optional<std::size_t> Choice(std::string_view option, const std::vector<std::string_view>& choices) {
+    // The option's last value among `choices`, named by `nameOf` and compared without case; the
+    // first choice when the option is not given; nullopt after a usage error.
+    template <typename Choice, std::size_t count, typename NameOf>
+    std::optional<Choice> ChoiceOf(std::string_view option, const Choice (&choices)[count], NameOf nameOf) {
         const std::optional<std::string> text = line_.Last(option);
-        if (!text) return 0;
-        std::string lower = *text;
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+        if (!text) return choices[0];
+        const std::string lower = Lowered(*text);
         std::string list;
-        std::size_t index = 0;
-        for (const std::string_view choice : choices) {
-            if (lower == choice) return index;
-            list += (index++ > 0 ? ", " : "") + std::string(choice);
+        for (const Choice choice : choices) {
+            const std::string name = Lowered(nameOf(choice));
+            if (lower == name) return choice;
+            list += (list.empty() ? "" : ", ") + name;
         }
         UsageError(i18n::Fill((*this)(Text::NotAChoice), {{"option", option}, {"text", *text}, {"choices", list}}));
         return std::nullopt;
+    }
+
+    static std::string Lowered(std::string_view text) {
+        std::string lower(text);
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+        return lower;
     }
 
     std::optional<sheet::SheetInputs> Inputs();
@@ -152,13 +170,12 @@ std::optional<sheet::SheetInputs> Command::Inputs() {
         UsageError((*this)(Text::WireNeedsFormer));
         return std::nullopt;
     }
-    // In the order of sheet::TubeClass and sheet::Network.
-    const auto tubeClass = Choice("--class", {"ab", "b", "c"});
+    const auto tubeClass = ChoiceOf("--class", kTubeClasses, TubeClassName);
     if (!tubeClass) return std::nullopt;
-    in.tube_class = static_cast<sheet::TubeClass>(*tubeClass);
-    const auto network = Choice("--network", {"pi", "pi-l"});
+    in.tube_class = *tubeClass;
+    const auto network = ChoiceOf("--network", sheet::kNetworks, sheet::NetworkCode);
     if (!network) return std::nullopt;
-    in.network = static_cast<sheet::Network>(*network);
+    in.network = *network;
     sheet::CoilFormer former;
     // Each number option given, into its place; one a line.
     const std::pair<std::string_view, double*> numbers[] = {
@@ -201,8 +218,7 @@ int Command::Run() {
         return UsageError(i18n::Fill((*this)(Text::NotAChoice),
                                      {{"option", "--lang"}, {"text", *line_.Last("--lang")}, {"choices", list}}));
     }
-    // In the order of sheet::Format.
-    const auto format = Choice("--format", {"text", "csv", "json", "html"});
+    const auto format = ChoiceOf("--format", kFormats, FormatName);
     if (!format) return status_;
     const std::optional<sheet::SheetInputs> inputs = Inputs();
     if (!inputs) return status_;
@@ -223,11 +239,11 @@ int Command::Run() {
         chartBand = static_cast<std::size_t>(band - sheet.bands.begin());
     }
 
-    const std::string written = sheet::WriteSheet(sheet, static_cast<sheet::Format>(*format), style_, chartBand);
+    const std::string written = sheet::WriteSheet(sheet, *format, style_, chartBand);
     const std::optional<std::string> output = line_.Last("--output");
     if (!output) return WriteOut(written);
     const std::u8string utf8Path(output->begin(), output->end());
-    if (const std::error_code error = ReplaceFileWith(std::filesystem::path(utf8Path), written)) {
+    if (const std::error_code error = platform::ReplaceFileWith(std::filesystem::path(utf8Path), written)) {
         return WriteFailed(*output, error);
     }
     return kDone;

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "win32/wide_text.h"
+#include "platform/wide_text.h"
 #endif
 
 namespace tubepi::cli {
@@ -31,7 +31,7 @@ std::wstring SystemWording(DWORD code, LANGID language) {
 std::string SystemReason(std::error_code error, i18n::Language language) {
     if (error.category() != std::system_category()) return error.message();
     const DWORD code = static_cast<DWORD>(error.value());
-    const LCID locale = LocaleNameToLCID(win32::Widen(language.code).c_str(), 0);
+    const LCID locale = LocaleNameToLCID(platform::Widen(language.code).c_str(), 0);
     std::wstring wording = SystemWording(code, LANGIDFROMLCID(locale));
     if (wording.empty()) wording = SystemWording(code, 0);
     // The system ends its wording with a period and a line break; the message goes on after it.
@@ -39,7 +39,7 @@ std::string SystemReason(std::error_code error, i18n::Language language) {
         wording.pop_back();
     }
     if (wording.empty()) return "Windows error " + std::to_string(code);
-    return win32::Narrow(wording);
+    return platform::Narrow(wording);
 }
 
 #else

@@ -3,10 +3,9 @@
 #include <string_view>
 
 #include "core/outcome.h"
+#include "core/tube_class.h"
 
 namespace tubepi {
-
-enum class TubeClass { AB, B, C };
 
 // The tube load resistances, in ohms, the window designs a network for: at least the least,
 // below the most.

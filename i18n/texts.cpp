@@ -47,7 +47,6 @@ constexpr Entry kTexts[] = {
     {Text::NetworkTable, N_("Контур")},
     {Text::StressTable, N_("Амплитуды напряжений и действующие токи")},
     {Text::ReactivePowerTable, N_("Реактивные мощности")},
-    {Text::TappedCoilTable, N_("Катушка с отводами")},
     {Text::Frequency, N_("f")},
     {Text::C1, N_("C1")},
     {Text::C1Net, N_("C1 − Cout")},

@@ -48,7 +48,6 @@ enum class Text {
     NetworkTable,
     StressTable,
     ReactivePowerTable,
-    TappedCoilTable,
     Frequency,
     C1,
     C1Net,

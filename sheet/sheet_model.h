@@ -5,13 +5,23 @@
 // any extra frequencies. Unlike the window's calculation it uses the true 2π.
 
 #include <optional>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "core/tube_class.h"
+
 namespace tubepi::sheet {
 
-enum class TubeClass { AB, B, C };
+using tubepi::TubeClass;
+
 enum class Network { Pi, PiL };
+
+// Every network, in the order the sheet window and the command line offer them.
+inline constexpr Network kNetworks[] = {Network::Pi, Network::PiL};
+
+// The network's name in the sheet's files, the sheet window's settings and the command line.
+constexpr std::string_view NetworkCode(Network network) { return network == Network::PiL ? "pi-l" : "pi"; }
 
 struct CoilFormer {
     double diameter_cm = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
-// Turns of a single-layer air-core coil on a given former.
+// The winding of a single-layer air-core coil for a given inductance on a given former: the
+// exact solenoid model of sheet/solenoid.h solved for the turns, which it gives in no closed form.
 
 #include "sheet/sheet_model.h"
 

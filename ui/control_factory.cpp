@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "i18n/program_language.h"
+#include "ui/utf8_text.h"
 #include "ui/widgets/glyph_button.h"
 #include "ui/widgets/info_field.h"
 #include "ui/widgets/opaque_label.h"
@@ -14,10 +15,6 @@
 namespace tubepi {
 
 namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString ResourcePath(Picture picture) {
     switch (picture) {

@@ -16,6 +16,7 @@
 #include "i18n/texts.h"
 #include "ui/control_factory.h"
 #include "ui/sheet_window.h"
+#include "ui/utf8_text.h"
 #include "ui/widgets/application_title.h"
 #include "ui/widgets/click_filter.h"
 #include "ui/widgets/exit_event_filter.h"
@@ -33,7 +34,7 @@ namespace tubepi {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     InitPictures();
     const std::string_view caption = WindowCaption(i18n::ProgramLanguage());
-    setWindowTitle(QString::fromUtf8(caption.data(), std::ssize(caption)));
+    setWindowTitle(FromUtf8(caption));
     // The name a task bar shows for the window.
     setWindowIconText(ApplicationTitle());
     setWindowIcon(SharpIcon(QStringLiteral(":/icon.xpm")));
@@ -137,7 +138,7 @@ void TForm1::ShowBandFieldMenu(const QString& field, bool withLIntoCoil, const Q
     const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
     const auto text = [](i18n::Text id) {
         const std::string_view translated = i18n::Translate(id, i18n::ProgramLanguage());
-        return QString::fromUtf8(translated.data(), std::ssize(translated));
+        return FromUtf8(translated);
     };
     QAction* first = menu->actions().value(0);
     QAction* openSheet = new QAction(text(i18n::Text::OpenSheet), menu.get());

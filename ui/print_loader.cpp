@@ -8,7 +8,6 @@
 #include "i18n/program_language.h"
 #include "i18n/texts.h"
 #include "ui/print/print_module.h"
-#include "ui/sheet_window.h"
 
 #ifndef TUBEPI_PRINT_MODULE
 #error "TUBEPI_PRINT_MODULE must name the print module's path from the program's directory"

@@ -1,12 +1,8 @@
 #include "ui/qt_settings_store.h"
 
+#include "ui/utf8_text.h"
+
 namespace tubepi {
-
-namespace {
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
-
-}  // namespace
 
 QtSettingsStore::QtSettingsStore()
     : settings_(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tubepi"), QStringLiteral("sheet-window")) {}

@@ -18,10 +18,10 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 
-#include "core/numeric_fields.h"
 #include "i18n/program_language.h"
 #include "ui/qt_settings_store.h"
 #include "ui/print_loader.h"
+#include "ui/utf8_text.h"
 #include "ui/widgets/chart_view.h"
 #include "ui/widgets/key_press_filter.h"
 #include "window/form_behaviour.h"
@@ -32,8 +32,6 @@ namespace tubepi {
 namespace {
 
 namespace name = sheet_control;
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
 
 QWidget* CreateWidget(const SheetControl& control, QWidget* parent) {
     switch (control.kind) {
@@ -83,7 +81,7 @@ SheetForm::SheetForm(const MainWindowInputs& main, QWidget* parent)
     setMinimumSize(kSheetMinimumWidth, kSheetMinimumHeight);
     resize(kSheetInitialWidth, kSheetInitialHeight);
     BuildControls();
-    behaviour_ = std::make_unique<SheetWindow>(static_cast<SheetView&>(*this), *settings_, sheet::WriterStyle{i18n::ProgramLanguage(), DecimalSeparator()});
+    behaviour_ = std::make_unique<SheetWindow>(static_cast<SheetView&>(*this), *settings_, i18n::ProgramLanguage());
     behaviour_->Open(main);
     BindHandlers();
     Field(name::kUa)->setFocus();

@@ -4,18 +4,11 @@
 #include <QRadioButton>
 
 #include "i18n/program_language.h"
+#include "ui/utf8_text.h"
 #include "ui/widgets/error_box.h"
 #include "ui/widgets/notice_box.h"
 
 namespace tubepi {
-
-namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 std::string WidgetFormView::Text(std::string_view field) const {
     return Field(field)->text().toStdString();

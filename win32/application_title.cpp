@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "win32/wide_text.h"
-#include "window/form_behaviour.h"
+#include "window/box_texts.h"
 
 namespace tubepi::win32 {
 

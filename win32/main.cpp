@@ -1,34 +1,19 @@
 #include <string>
 #include <variant>
-#include <vector>
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include "i18n/program_language.h"
+#include "platform/program_arguments.h"
 #include "win32/application_title.h"
 #include "win32/main_window.h"
 #include "win32/message_loop.h"
 #include "win32/regional_separator.h"
 #include "win32/wide_text.h"
 
-namespace {
-
-// The command line's arguments after the program's name, in UTF-8.
-std::vector<std::string> ProgramArguments() {
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::string> narrowed;
-    for (int i = 1; arguments != nullptr && i < count; ++i) narrowed.push_back(tubepi::win32::Narrow(arguments[i]));
-    LocalFree(arguments);
-    return narrowed;
-}
-
-}  // namespace
-
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     namespace i18n = tubepi::i18n;
-    const auto parsed = i18n::ParseProgramArguments(ProgramArguments(), i18n::UserLanguage());
+    const auto parsed = i18n::ParseProgramArguments(tubepi::platform::ProgramArguments(), i18n::UserLanguage());
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         MessageBoxW(nullptr, tubepi::win32::Widen(*error).c_str(), tubepi::win32::ExecutableTitle().c_str(),
                     MB_OK | MB_ICONSTOP);

@@ -4,7 +4,7 @@
 
 #include "win32/application_title.h"
 #include "win32/wide_text.h"
-#include "window/form_behaviour.h"
+#include "window/box_texts.h"
 
 namespace tubepi::win32 {
 

@@ -4,7 +4,7 @@
 
 #include <shellapi.h>
 
-#include "cli/replace_file.h"
+#include "platform/replace_file.h"
 #include "sheet/writers/svg_chart.h"
 #include "sheet/writers/xml_text.h"
 #include "win32/wide_text.h"
@@ -44,7 +44,7 @@ std::string PrintPageHtml(const PrintPage& page) {
 PrintHandOff OpenPageToPrint(HWND owner, const PrintPage& page) {
     PrintHandOff handOff;
     const std::filesystem::path file = std::filesystem::temp_directory_path(handOff.error) / "tubepi-sheet-print.html";
-    if (!handOff.error) handOff.error = cli::ReplaceFileWith(file, PrintPageHtml(page));
+    if (!handOff.error) handOff.error = platform::ReplaceFileWith(file, PrintPageHtml(page));
     if (handOff.error) return handOff;
     handOff.file = file;
     SHELLEXECUTEINFOW open{};

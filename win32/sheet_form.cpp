@@ -85,7 +85,7 @@ sheet::WriterStyle UserSheetStyle() {
 
 SheetForm::SheetForm(HWND owner, const MainWindowInputs& main, sheet::WriterStyle style,
                      std::unique_ptr<SettingsStore> settings, NameAnnotator& annotator)
-    : style_(style), settings_(std::move(settings)), annotator_(annotator), behaviour_(*this, *settings_, style_) {
+    : style_(style), settings_(std::move(settings)), annotator_(annotator), behaviour_(*this, *settings_, style_.language) {
     RegisterProgramClass(kClassName, GetSysColorBrush(COLOR_BTNFACE), true);
     const std::wstring caption = Widen(SheetCaption(style_.language));
     window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,

@@ -1,7 +1,8 @@
-#include <string>
+#include "window/box_texts.h"
 
-#include "window/form_behaviour.h"
-#include "window/utf8.h"
+#include <vector>
+
+#include "i18n/utf8.h"
 
 namespace tubepi {
 
@@ -19,8 +20,6 @@ std::string CutMiddle(std::string_view text, std::size_t head, std::size_t tail)
     cut += text.substr(tailBegin);
     return cut;
 }
-
-std::size_t CharacterCount(std::string_view text) { return utf8::CharacterStarts(text).size(); }
 
 // `text` cut in its middle to `keep` characters, an ellipsis included.
 std::string ShortenedTo(std::string_view text, std::size_t keep) {
@@ -49,12 +48,12 @@ std::string ApplicationTitle(std::string_view executablePath) {
 }
 
 std::string ShortenedText(std::string_view text, std::size_t maxCharacters) {
-    if (CharacterCount(text) <= maxCharacters) return std::string(text);
+    if (utf8::CharacterCount(text) <= maxCharacters) return std::string(text);
     return ShortenedTo(text, maxCharacters);
 }
 
 std::string FitToBox(std::string_view text, std::size_t maxCharacters) {
-    const std::size_t length = CharacterCount(text);
+    const std::size_t length = utf8::CharacterCount(text);
     if (length <= maxCharacters) return std::string(text);
 
     const std::size_t open = text.find('\'');
@@ -63,7 +62,7 @@ std::string FitToBox(std::string_view text, std::size_t maxCharacters) {
         const std::string_view before = text.substr(0, open + 1);
         const std::string_view quoted = text.substr(open + 1, close - open - 1);
         const std::string_view after = text.substr(close);
-        const std::size_t frame = CharacterCount(before) + CharacterCount(after);
+        const std::size_t frame = utf8::CharacterCount(before) + utf8::CharacterCount(after);
         // The quote keeps at least a character at each end beside the ellipsis.
         if (frame + 3 <= maxCharacters) {
             std::string fitted(before);

@@ -6,6 +6,7 @@
 #include "core/numeric_fields.h"
 #include "core/pi_network.h"
 #include "i18n/texts.h"
+#include "window/box_texts.h"
 
 namespace tubepi {
 

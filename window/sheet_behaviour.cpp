@@ -5,8 +5,10 @@
 #include <string>
 #include <variant>
 
-#include "cli/replace_file.h"
+#include "core/numeric_fields.h"
 #include "i18n/texts.h"
+#include "platform/replace_file.h"
+#include "sheet/writers/number_text.h"
 #include "sheet/writers/people_layout.h"
 #include "sheet/writers/refusal_text.h"
 #include "sheet/writers/sheet_writers.h"
@@ -20,10 +22,18 @@ namespace {
 
 namespace name = sheet_control;
 
-// The command line's defaults, as a user would type them.
-constexpr std::pair<std::string_view, std::string_view> kDefaults[] = {
-    {name::kLoad, "50"}, {name::kCout, "0"}, {name::kRm, "300"}, {name::kMargin, "2"},
-};
+// The command line's defaults (those of SheetInputs), as a user would type them.
+void ShowDefaults(SheetView& view) {
+    const sheet::SheetInputs defaults;
+    const std::pair<std::string_view, double> fields[] = {
+        {name::kLoad, defaults.load_ohms},
+        {name::kCout, defaults.cout_pf},
+        {name::kRm, defaults.rm_ohms},
+        {name::kMargin, defaults.margin},
+    };
+    for (const auto& [field, value] : fields) view.SetText(field, sheet::RoundTripText(value, DecimalSeparator()));
+    view.SetChoice(name::kNetwork, static_cast<int>(defaults.network));
+}
 
 // The figures of the tube, as the text sheet lists them, on one line.
 std::string TubeFiguresLine(const sheet::Sheet& sheet, const sheet::WriterStyle& style) {
@@ -36,8 +46,8 @@ std::string TubeFiguresLine(const sheet::Sheet& sheet, const sheet::WriterStyle&
 
 }  // namespace
 
-SheetWindow::SheetWindow(SheetView& view, SettingsStore& settings, sheet::WriterStyle style)
-    : view_(view), settings_(settings), style_(style) {}
+SheetWindow::SheetWindow(SheetView& view, SettingsStore& settings, i18n::Language language)
+    : view_(view), settings_(settings), style_{language, DecimalSeparator()} {}
 
 void SheetWindow::TakeMainInputs(const MainWindowInputs& main) {
     view_.SetText(name::kUa, main.ua);
@@ -48,8 +58,7 @@ void SheetWindow::TakeMainInputs(const MainWindowInputs& main) {
 
 void SheetWindow::Open(const MainWindowInputs& main) {
     TakeMainInputs(main);
-    for (const auto& [field, text] : kDefaults) view_.SetText(field, text);
-    view_.SetChoice(name::kNetwork, 0);
+    ShowDefaults(view_);
     RestoreSheetSettings(settings_, view_);
     band_ = 0;
     InputChanged();
@@ -61,6 +70,8 @@ void SheetWindow::Reopen(const MainWindowInputs& main) {
 }
 
 void SheetWindow::InputChanged() {
+    // The fields are read with the separator in force, and the figures written with it.
+    style_.separator = DecimalSeparator();
     const ReadInputs inputs = ReadSheetInputs(view_, style_.language);
     std::string refusal;
     if (const auto* line = std::get_if<std::string>(&inputs)) {
@@ -109,7 +120,7 @@ void SheetWindow::SaveClicked(SaveKind kind) {
     const std::string bytes =
         sheet::WriteSheet(*sheet_, kind == SaveKind::Csv ? sheet::Format::Csv : sheet::Format::Html, style_, band_);
     const std::u8string utf8Path(path->begin(), path->end());
-    if (const std::error_code error = cli::ReplaceFileWith(std::filesystem::path(utf8Path), bytes)) {
+    if (const std::error_code error = platform::ReplaceFileWith(std::filesystem::path(utf8Path), bytes)) {
         view_.ShowError(i18n::Fill(i18n::Translate(i18n::Text::CannotSave, style_.language),
                                    {{"file", *path}, {"reason", error.message()}}));
     }

@@ -20,8 +20,9 @@ namespace tubepi {
 
 class SheetWindow {
 public:
-    // The style's separator is the one the fields are read with (the regional one in force).
-    SheetWindow(SheetView& view, SettingsStore& settings, sheet::WriterStyle style);
+    // The window speaks `language`. Its fields are read, and its figures written, with the
+    // decimal separator in force when they change (core's DecimalSeparator).
+    SheetWindow(SheetView& view, SettingsStore& settings, i18n::Language language);
 
     // The window just made: the main window's inputs, its own remembered ones (or the command
     // line's defaults), then the sheet of the first band.

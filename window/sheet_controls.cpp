@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/tube_class.h"
 #include "i18n/texts.h"
 
 namespace tubepi {
@@ -62,7 +63,9 @@ std::vector<SheetControl> SheetControls(i18n::Language language) {
         std::string label = t(input.label);
         if (input.unit) label += ", " + t(*input.unit);
         SheetControl field{std::string(input.name), input.kind, {}, {}, label, {row + 1, column, 1, kInputSpan}};
-        if (input.name == name::kTubeClass) field.items = {"AB", "B", "C"};
+        if (input.name == name::kTubeClass) {
+            for (const TubeClass tubeClass : kTubeClasses) field.items.emplace_back(TubeClassName(tubeClass));
+        }
         if (input.name == name::kNetwork) field.items = {t(Text::PiNetwork), t(Text::PiLNetwork)};
         controls.push_back(
             {std::string(input.name) + "Label", SheetControlKind::Label, label, {}, {}, {row, column, 1, kInputSpan}});

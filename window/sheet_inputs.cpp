@@ -6,6 +6,7 @@
 #include "core/numeric_fields.h"
 #include "i18n/texts.h"
 #include "sheet/writers/number_text.h"
+#include "window/box_texts.h"
 #include "window/sheet_controls.h"
 
 namespace tubepi {
@@ -65,8 +66,6 @@ private:
     std::string refusal_;
 };
 
-constexpr std::string_view kClassNames[] = {"AB", "B", "C"};
-
 }  // namespace
 
 MainWindowInputs MainInputsOf(const FormView& form) {
@@ -109,7 +108,7 @@ ReadInputs ReadSheetInputs(const SheetView& view, i18n::Language language) {
 
 std::string ProposedFileName(const sheet::SheetInputs& inputs, SaveKind kind) {
     return "tubepi-" + sheet::RoundTripText(inputs.ua_v) + "V-" + sheet::RoundTripText(inputs.ia_a) + "A-"
-           + std::string(kClassNames[static_cast<int>(inputs.tube_class)])
+           + std::string(TubeClassName(inputs.tube_class))
            + (kind == SaveKind::Csv ? ".csv" : ".html");
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/numeric_fields.h"
+#include "sheet/sheet_model.h"
 #include "window/sheet_controls.h"
 
 namespace tubepi {
@@ -28,7 +29,6 @@ constexpr std::pair<std::string_view, std::string_view> kRememberedFields[] = {
 };
 constexpr std::string_view kNetworkKey = "inputs/network";
 constexpr std::string_view kGeometryKey = "window/geometry";
-constexpr std::string_view kNetworks[] = {"pi", "pi-l"};
 
 // Longer than any number anyone types into these fields.
 constexpr std::size_t kLongestText = 64;
@@ -88,8 +88,8 @@ void RestoreSheetSettings(const SettingsStore& store, SheetView& view) {
         if (text) view.SetText(field, *text);
     }
     if (const std::optional<std::string> network = store.Read(kNetworkKey)) {
-        for (int item = 0; item < 2; ++item) {
-            if (*network == kNetworks[item]) view.SetChoice(name::kNetwork, item);
+        for (int item = 0; item < std::ssize(sheet::kNetworks); ++item) {
+            if (*network == sheet::NetworkCode(sheet::kNetworks[item])) view.SetChoice(name::kNetwork, item);
         }
     }
     if (const std::optional<std::string> stored = store.Read(kGeometryKey)) {
@@ -99,7 +99,7 @@ void RestoreSheetSettings(const SettingsStore& store, SheetView& view) {
 
 void SaveSheetSettings(const SheetView& view, SettingsStore& store) {
     for (const auto& [key, field] : kRememberedFields) store.Write(key, view.Text(field));
-    store.Write(kNetworkKey, kNetworks[view.Choice(name::kNetwork) == 1 ? 1 : 0]);
+    store.Write(kNetworkKey, sheet::NetworkCode(view.Choice(name::kNetwork) == 1 ? sheet::Network::PiL : sheet::Network::Pi));
     const WindowGeometry g = view.Geometry();
     store.Write(kGeometryKey, std::to_string(g.left) + "," + std::to_string(g.top) + "," + std::to_string(g.width)
                                   + "," + std::to_string(g.height));

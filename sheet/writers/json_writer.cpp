@@ -18,11 +18,11 @@ Json InputsOf(const SheetInputs& in) {
     Json inputs = {
         {"ua_v", Number(in.ua_v)},
         {"ia_a", Number(in.ia_a)},
-        {"class", in.tube_class == TubeClass::AB ? "AB" : in.tube_class == TubeClass::B ? "B" : "C"},
+        {"class", std::string(TubeClassName(in.tube_class))},
         {"q", Number(in.q)},
         {"load_ohms", Number(in.load_ohms)},
         {"cout_pf", Number(in.cout_pf)},
-        {"network", in.network == Network::Pi ? "pi" : "pi-l"},
+        {"network", std::string(NetworkCode(in.network))},
         {"rm_ohms", Number(in.rm_ohms)},
         {"margin", Number(in.margin)},
     };

@@ -25,15 +25,6 @@ private:
     WriterStyle style_;
 };
 
-std::string_view ClassName(TubeClass tubeClass) {
-    switch (tubeClass) {
-        case TubeClass::AB: return "AB";
-        case TubeClass::B: return "B";
-        case TubeClass::C: return "C";
-    }
-    return "";
-}
-
 // A table whose every row is one band, built column by column.
 class TableBuilder {
 public:
@@ -64,7 +55,7 @@ std::vector<LabelledValue> InputLines(const Sheet& sheet, const WriterStyle& sty
     std::vector<LabelledValue> lines = {
         {t(Text::AnodeVoltage), t.Given(in.ua_v, Text::Volt)},
         {t(Text::AnodeCurrent), t.Given(in.ia_a, Text::Ampere)},
-        {t(Text::TubeClass), std::string(ClassName(in.tube_class))},
+        {t(Text::TubeClass), std::string(TubeClassName(in.tube_class))},
         {t(Text::LoadedQ), t.Given(in.q)},
         {t(Text::Load), t.Given(in.load_ohms, Text::Ohm)},
         {t(Text::OutputCapacitance), t.Given(in.cout_pf, Text::Picofarad)},

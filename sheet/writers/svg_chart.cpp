@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iterator>
 
+#include "i18n/utf8.h"
 #include "sheet/writers/chart_layout.h"
 #include "sheet/writers/xml_text.h"
 
@@ -20,10 +21,8 @@ constexpr double kLine = 1.2 * kFontSize;
 // Cyrillic letter of Liberation Sans at most, so that no label is thought shorter than it is.
 constexpr double kCharacterWidth = 0.62 * kFontSize;
 
-double EstimatedWidth(std::string_view utf8) {
-    // Characters, not bytes: a continuation byte starts none.
-    const auto characters = std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; });
-    return kCharacterWidth * static_cast<double>(characters);
+double EstimatedWidth(std::string_view text) {
+    return kCharacterWidth * static_cast<double>(utf8::CharacterCount(text));
 }
 
 // Coordinates to a tenth of a millimetre, written the same whatever the C library's locale.

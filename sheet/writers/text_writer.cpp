@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "i18n/texts.h"
+#include "i18n/utf8.h"
 #include "sheet/writers/people_layout.h"
 #include "sheet/writers/sheet_writers.h"
 
@@ -10,10 +11,7 @@ namespace tubepi::sheet {
 namespace {
 
 // Characters on the screen: every character the sheet writes takes one column.
-std::size_t Width(std::string_view utf8) {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
+std::size_t Width(std::string_view text) { return utf8::CharacterCount(text); }
 
 void Pad(std::string& out, std::string_view text, std::size_t width) {
     out.append(width - std::min(width, Width(text)), ' ');

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "ui/application.h"
-#include "window/form_behaviour.h"
+#include "window/box_texts.h"
 
 class ApplicationTest : public QObject {
     Q_OBJECT

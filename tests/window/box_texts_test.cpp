@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "window/form_behaviour.h"
+#include "window/box_texts.h"
 
 namespace tubepi {
 namespace {

@@ -62,7 +62,7 @@ protected:
     // design's other inputs.
     void Open(const Design& design) {
         SetDecimalSeparator(design.separator);
-        window_.emplace(view_, settings_, sheet::WriterStyle{design.language, design.separator});
+        window_.emplace(view_, settings_, design.language);
         window_->Open({"2000", design.separator == ',' ? "0,5" : "0.5", "12", sheet::TubeClass::AB});
         for (const auto& [field, text] : design.texts) view_.SetText(field, text);
         view_.SetChoice(name::kNetwork, design.network);
@@ -86,7 +86,7 @@ TEST_F(SheetBehaviourTest, OpensWithTheMainWindowsTextsAndTheCommandLinesDefault
     main.Type("Edit36", "14");
     main.Check("RadioButton2");
     SetDecimalSeparator(',');
-    SheetWindow window(view_, settings_, {Language::Russian, ','});
+    SheetWindow window(view_, settings_, Language::Russian);
     window.Open(MainInputsOf(main));
 
     const std::map<std::string, std::string, std::less<>> expected = {
@@ -295,7 +295,7 @@ TEST_F(SheetBehaviourTest, CloseAndEscCloseAndTheWindowsOwnInputsAreKept) {
 
     // The next run: Ua, Ia, class and Q come from the main window, the rest as left.
     FakeSheetView next;
-    SheetWindow window(next, settings_, {Language::English, '.'});
+    SheetWindow window(next, settings_, Language::English);
     window.Open({"1000", "0.3", "13", sheet::TubeClass::C});
     const std::map<std::string, std::string, std::less<>> expected = {
         {"SheetUa", "1000"},         {"SheetIa", "0.3"},        {"SheetQ", "13"},           {"SheetLoad", "50"},
@@ -349,7 +349,7 @@ TEST_F(SheetBehaviourTest, WhatItComputedWithIsWhatItOpensWith) {
     window_->Closing();
 
     FakeSheetView next;
-    SheetWindow window(next, settings_, {Language::Russian, ','});
+    SheetWindow window(next, settings_, Language::Russian);
     window.Open({"2000", "0,5", "12", sheet::TubeClass::AB});
     for (const auto& [field, text] : pasted) EXPECT_EQ(next.Text(field), text) << field;
     EXPECT_EQ(next.table, computed);
@@ -400,7 +400,7 @@ TEST_F(SheetBehaviourTest, TheTubesFiguresStandAboveTheTableAndAnRlOutsideTheMai
         view_ = {};
         const char separator = c.language == Language::Russian ? ',' : '.';
         SetDecimalSeparator(separator);
-        SheetWindow window(view_, settings_, {c.language, separator});
+        SheetWindow window(view_, settings_, c.language);
         window.Open({c.ua, c.ia, c.q, sheet::TubeClass::AB});
         EXPECT_EQ(view_.refusal, "");
         EXPECT_EQ(view_.tubeFigures, c.figures);

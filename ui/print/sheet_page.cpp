@@ -7,13 +7,12 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include "ui/utf8_text.h"
 #include "ui/widgets/chart_painter.h"
 
 namespace tubepi {
 
 namespace {
-
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
 
 // The HTML page's type sizes, in points.
 constexpr qreal kTitlePoints = 13;

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "window/form_behaviour.h"
+#include "window/box_texts.h"
 
 namespace tubepi {
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QTextLayout>
 
-#include "window/form_behaviour.h"
+#include "window/box_texts.h"
 
 namespace tubepi {
 

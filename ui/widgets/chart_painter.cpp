@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "sheet/writers/chart_layout.h"
+#include "ui/utf8_text.h"
 
 namespace tubepi {
 
@@ -16,7 +17,6 @@ const QColor kCurve(0x00, 0x00, 0x44);
 const QColor kGrid(0xcc, 0xcc, 0xcc);
 const QColor kMarker(0xcc, 0x00, 0x00);
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
 
 QRectF RectOf(const sheet::chart::Box& box) { return {box.left, box.top, box.Width(), box.Height()}; }
 

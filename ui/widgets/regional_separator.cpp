@@ -1,14 +1,11 @@
 #include "ui/widgets/regional_separator.h"
 
 #include "core/numeric_fields.h"
+#include "i18n/decimal_separator.h"
 
 namespace tubepi {
 
-char DecimalSeparatorOf(const QLocale& locale) {
-    const QString separator = locale.decimalPoint();
-    if (separator.size() != 1 || separator.front().unicode() > 0x7F) return '.';
-    return separator.front().toLatin1();
-}
+char DecimalSeparatorOf(const QLocale& locale) { return i18n::SeparatorOfSetting(locale.decimalPoint().toStdString()); }
 
 void ReadRegionalDecimalSeparator() { SetDecimalSeparator(DecimalSeparatorOf(QLocale::system())); }
 

@@ -16,7 +16,7 @@
 #include "i18n/decimal_separator.h"
 #include "i18n/language.h"
 #include "i18n/texts.h"
-#include "sheet/writers/writer_style.h"
+#include "window/box_texts.h"
 #include "window/control_table.h"
 #include "window/form_behaviour.h"
 #include "window/sheet_behaviour.h"
@@ -150,7 +150,7 @@ json FormReply(const PageForm& form, std::string_view focus = {}) {
 
 // The sheet window open in the page, if any.
 struct OpenSheet {
-    sheet::WriterStyle style;
+    i18n::Language language;
     PageSheet view;
     PageSettings settings;
     std::unique_ptr<SheetWindow> window;
@@ -170,7 +170,7 @@ json SheetState(OpenSheet& sheet) {
                    {"closed", view.closed}};
     if (view.clipboard) result["clipboard"] = *view.clipboard;
     if (view.error) result["error"] = *view.error;
-    if (auto download = view.TakeDownload(sheet.style)) result["download"] = {{"name", download->name}, {"bytes", download->bytes}};
+    if (auto download = view.TakeDownload(sheet.language)) result["download"] = {{"name", download->name}, {"bytes", download->bytes}};
     if (view.print) {
         json inputs = json::array();
         for (const sheet::LabelledValue& input : view.print->inputs) inputs.push_back({input.label, input.value});
@@ -253,9 +253,9 @@ EMSCRIPTEN_KEEPALIVE const char* tubepi_sheet_open(const char* language, const c
                                                    const char* settings) {
     const i18n::Language spoken = LanguageOf(language);
     openSheet = std::make_unique<OpenSheet>();
-    openSheet->style = sheet::WriterStyle{spoken, DecimalSeparator()};
+    openSheet->language = spoken;
     openSheet->settings.values = TextsOf(settings);
-    openSheet->window = std::make_unique<SheetWindow>(openSheet->view, openSheet->settings, openSheet->style);
+    openSheet->window = std::make_unique<SheetWindow>(openSheet->view, openSheet->settings, spoken);
     const PageForm main(spoken, TextsOf(mainFields));
     openSheet->window->Open(MainInputsOf(main));
     return Reply(SheetState(*openSheet));

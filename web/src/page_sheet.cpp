@@ -3,6 +3,7 @@
 
 #include <variant>
 
+#include "core/numeric_fields.h"
 #include "sheet/writers/sheet_writers.h"
 #include "sheet/writers/svg_chart.h"
 #include "window/sheet_inputs.h"
@@ -53,11 +54,12 @@ void PageSheet::ForgetRequests() {
 // The bytes come from the same writer the behaviour saved with, over the same inputs and band:
 // emscripten 3.1.6's in-memory file system loses a file renamed over, as the safe
 // replacement of a file does, so the saved file cannot be read back.
-std::optional<PageDownload> PageSheet::TakeDownload(const sheet::WriterStyle& style) {
+std::optional<PageDownload> PageSheet::TakeDownload(i18n::Language language) {
     if (!saved_) return std::nullopt;
     PageDownload download = *saved_;
     saved_.reset();
-    const ReadInputs inputs = ReadSheetInputs(*this, style.language);
+    const sheet::WriterStyle style{language, DecimalSeparator()};
+    const ReadInputs inputs = ReadSheetInputs(*this, language);
     const auto* read = std::get_if<sheet::SheetInputs>(&inputs);
     if (read == nullptr) return std::nullopt;
     const sheet::SheetResult result = sheet::ComputeSheet(*read);

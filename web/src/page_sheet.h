@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "sheet/writers/writer_style.h"
+#include "i18n/language.h"
 #include "window/sheet_view.h"
 
 namespace tubepi::web {
@@ -52,8 +52,8 @@ public:
 
     // One action's requests are read once, then forgotten.
     void ForgetRequests();
-    // The file that Save wrote, once.
-    std::optional<PageDownload> TakeDownload(const sheet::WriterStyle& style);
+    // The file that Save wrote, once, in `language` and with the separator in force.
+    std::optional<PageDownload> TakeDownload(i18n::Language language);
 
     TextMap texts;
     std::map<std::string, int, std::less<>> choices;

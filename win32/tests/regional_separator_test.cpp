@@ -1,29 +1,10 @@
 // The decimal separator follows the user's regional settings, read again when the system
 // announces their change.
 
-#include <string>
-
 #include <gtest/gtest.h>
 
 #include "core/numeric_fields.h"
 #include "shown_form.h"
-#include "win32/regional_separator.h"
-
-TEST(RegionalSeparator, TheSettingsOneCharacterOrAPeriod) {
-    struct Case {
-        std::wstring setting;
-        char separator;
-    };
-    const Case cases[] = {
-        {L",", ','}, {L".", '.'}, {L"'", '\''},
-        // Unusable: nothing, more than one character, a character the fields cannot hold.
-        {L"", '.'}, {L",,", '.'}, {L"\u066B", '.'},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(tubepi::win32::SeparatorOfSetting(c.setting), c.separator)
-            << static_cast<int>(c.setting.empty() ? 0 : c.setting[0]);
-    }
-}
 
 TEST(RegionalSeparator, AChangeOfTheSettingsTakesEffectAtOnce) {
     wchar_t original[8] = {};

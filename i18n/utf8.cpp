@@ -1,4 +1,4 @@
-#include "window/utf8.h"
+#include "i18n/utf8.h"
 
 namespace tubepi::utf8 {
 
@@ -33,6 +33,14 @@ std::vector<std::size_t> CharacterStarts(std::string_view text) {
         if (i == 0 || !IsContinuation(text[i])) starts.push_back(i);
     }
     return starts;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == 0 || !IsContinuation(text[i])) ++count;
+    }
+    return count;
 }
 
 std::string ToLower(std::string_view text) {

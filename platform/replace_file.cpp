@@ -1,4 +1,4 @@
-#include "cli/replace_file.h"
+#include "platform/replace_file.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -15,7 +15,7 @@
 #include <string>
 #endif
 
-namespace tubepi::cli {
+namespace tubepi::platform {
 
 namespace {
 
@@ -169,4 +169,4 @@ std::error_code ReplaceFileWith(const std::filesystem::path& path, std::string_v
 
 #endif
 
-}  // namespace tubepi::cli
+}  // namespace tubepi::platform

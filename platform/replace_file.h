@@ -4,7 +4,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace tubepi::cli {
+namespace tubepi::platform {
 
 // Writes the file whole or not at all: into a new file beside it, then renamed over it, so
 // that a failure leaves any earlier file as it was and never a part of the new one. It goes
@@ -12,4 +12,4 @@ namespace tubepi::cli {
 // refused, and a replaced file keeps its permissions; a device or a pipe is written into.
 std::error_code ReplaceFileWith(const std::filesystem::path& path, std::string_view contents);
 
-}  // namespace tubepi::cli
+}  // namespace tubepi::platform

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "i18n/decimal_separator.h"
 #include "i18n/texts.h"
@@ -61,12 +63,15 @@ TEST(LanguageTest, OnlyRuAndEnAreNamesOfLanguages) {
     EXPECT_EQ(LanguageNamed("RU"), std::nullopt);
 }
 
+// The one rule for every platform's setting: Windows' regional one, the C library's locale, Qt's
+// and the browser's.
 TEST(DecimalSeparatorTest, OneCharacterSettingsOnly) {
-    EXPECT_EQ(SeparatorOfSetting(","), ',');
-    EXPECT_EQ(SeparatorOfSetting("."), '.');
-    EXPECT_EQ(SeparatorOfSetting(""), '.');
-    EXPECT_EQ(SeparatorOfSetting("٫"), '.');
-    EXPECT_EQ(SeparatorOfSetting("5"), '.');
+    const std::pair<std::string_view, char> cases[] = {
+        {",", ','}, {".", '.'}, {"'", '\''},
+        // Unusable: nothing, more than one character, a character the fields cannot hold, a digit.
+        {"", '.'}, {",,", '.'}, {"٫", '.'}, {"5", '.'},
+    };
+    for (const auto& [setting, separator] : cases) EXPECT_EQ(SeparatorOfSetting(setting), separator) << setting;
 }
 
 TEST(TextsTest, PlacesFilledByName) {

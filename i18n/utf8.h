@@ -11,6 +11,9 @@ namespace tubepi::utf8 {
 // stays with the character before it, so malformed text is never split inside a sequence.
 std::vector<std::size_t> CharacterStarts(std::string_view text);
 
+// The number of characters, counted as CharacterStarts counts them.
+std::size_t CharacterCount(std::string_view text);
+
 // The text with capital letters of the Latin and Cyrillic alphabets made small; every other
 // byte is kept as it is.
 std::string ToLower(std::string_view text);
