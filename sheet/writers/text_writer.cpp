@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "i18n/texts.h"
-#include "sheet/writers/people_layout.h"
+#include "sheet/people_layout.h"
 #include "sheet/writers/sheet_writers.h"
 
 namespace tubepi::sheet {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "sheet/writers/writer_style.h"
+#include "sheet/writer_style.h"
 #include "window/sheet_view.h"
 
 namespace tubepi::web {
