@@ -11,7 +11,7 @@
 #include "fuzz/sheet_properties.h"
 #include "sheet/sheet_model.h"
 #include "sheet/writers/refusal_text.h"
-#include "sheet/writers/response_chart.h"
+#include "sheet/response_chart.h"
 #include "sheet/writers/sheet_writers.h"
 
 namespace tubepi::fuzz {

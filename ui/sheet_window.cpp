@@ -93,17 +93,27 @@ void SheetForm::Reopen(const MainWindowInputs& main) { behaviour_->Reopen(main);
 
 void SheetForm::BuildControls() {
     auto* grid = new QGridLayout(this);
-    for (const SheetControl& control : SheetControls(i18n::ProgramLanguage())) {
+    const std::vector<SheetControl> controls = SheetControls(i18n::ProgramLanguage());
+    for (const SheetControl& control : controls) {
         QWidget* widget = CreateWidget(control, this);
         widget->setObjectName(FromUtf8(control.name));
         widget->setAccessibleName(FromUtf8(control.accessibleName));
+        if (control.colour) {
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::WindowText, QColor(control.colour->red, control.colour->green, control.colour->blue));
+            widget->setPalette(palette);
+        }
+        if (control.needsSheet) needSheet_.push_back(widget);
+        if (control.kind == SheetControlKind::Button) {
+            connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                    [this, action = control.action] { behaviour_->Pressed(action); });
+        }
         const GridPlace& at = control.place;
         grid->addWidget(widget, at.row, at.column, at.rowSpan, at.columnSpan);
     }
-    for (const SheetControl& control : SheetControls(i18n::ProgramLanguage())) {
-        if (control.kind != SheetControlKind::Label) continue;
-        auto* label = findChild<QLabel*>(FromUtf8(control.name));
-        label->setBuddy(findChild<QWidget*>(FromUtf8(control.name).chopped(5)));
+    for (const SheetControl& control : controls) {
+        if (control.labelFor.empty()) continue;
+        findChild<QLabel*>(FromUtf8(control.name))->setBuddy(findChild<QWidget*>(FromUtf8(control.labelFor)));
     }
     for (int column = 0; column < kSheetGridColumns; ++column) grid->setColumnStretch(column, 1);
     grid->setRowStretch(kSheetTableRow, 1);
@@ -113,9 +123,6 @@ void SheetForm::BuildControls() {
         setTabOrder(findChild<QWidget*>(FromUtf8(order[i - 1])), findChild<QWidget*>(FromUtf8(order[i])));
     }
     refusal_ = findChild<QLabel*>(FromUtf8(name::kRefusal));
-    QPalette red = refusal_->palette();
-    red.setColor(QPalette::WindowText, QColor(0xcc, 0x00, 0x00));
-    refusal_->setPalette(red);
     // One line kept for the reason even while there is none, so the table does not jump.
     refusal_->setMinimumHeight(refusal_->fontMetrics().height());
     tubeFigures_ = findChild<QLabel*>(FromUtf8(name::kTubeFigures));
@@ -141,25 +148,16 @@ void SheetForm::BindHandlers() {
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row >= 0) behaviour_->RowSelected(static_cast<std::size_t>(row));
     });
-    connect(Button(name::kSaveCsv), &QPushButton::clicked, this, [this] { behaviour_->SaveClicked(SaveKind::Csv); });
-    connect(Button(name::kSaveHtml), &QPushButton::clicked, this, [this] { behaviour_->SaveClicked(SaveKind::Html); });
-    connect(Button(name::kCopy), &QPushButton::clicked, this, [this] { behaviour_->CopyClicked(); });
-    connect(Button(name::kPrint), &QPushButton::clicked, this, [this] { behaviour_->PrintClicked(); });
-    connect(Button(name::kClose), &QPushButton::clicked, this, [this] { behaviour_->CloseClicked(); });
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, [this] { behaviour_->CloseClicked(); });
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, [this] { KeyPressed(SheetKey::Escape); });
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        connect(new QShortcut(key, this), &QShortcut::activated, this, &SheetForm::EnterPressed);
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { KeyPressed(SheetKey::Enter); });
     }
 }
 
-// Enter moves on from a field or a choice as Tab does, and presses a button that has the focus.
-void SheetForm::EnterPressed() {
-    QWidget* focused = focusWidget();
-    if (auto* button = qobject_cast<QPushButton*>(focused)) {
-        button->click();
-    } else if (qobject_cast<QLineEdit*>(focused) || qobject_cast<QComboBox*>(focused)) {
-        focusNextChild();
-    }
+void SheetForm::KeyPressed(SheetKey key) {
+    const QWidget* focused = focusWidget();
+    const std::string name = focused != nullptr ? focused->objectName().toStdString() : std::string();
+    if (behaviour_->KeyPressed(key, name) == KeyOutcome::MoveOn) focusNextChild();
 }
 
 void SheetForm::closeEvent(QCloseEvent* event) {
@@ -203,7 +201,7 @@ void SheetForm::SetTable(const SheetTable& table) {
             QTableWidgetItem* item = table_->item(r, c);
             if (item == nullptr) {
                 item = new QTableWidgetItem(cell);
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                item->setTextAlignment((c < kSheetTableHeadingColumns ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
                 table_->setItem(r, c, item);
             } else if (item->text() != cell) {
                 item->setText(cell);
@@ -224,9 +222,7 @@ void SheetForm::SelectRow(std::size_t row) {
 void SheetForm::SetChart(const sheet::chart::Chart* chart) { chart_->SetChart(chart); }
 
 void SheetForm::EnableSheetActions(bool enabled) {
-    for (const std::string_view button : {name::kSaveCsv, name::kSaveHtml, name::kCopy, name::kPrint}) {
-        Button(button)->setEnabled(enabled);
-    }
+    for (QWidget* widget : needSheet_) widget->setEnabled(enabled);
 }
 
 void SheetForm::SetClipboardText(std::string_view text) { QGuiApplication::clipboard()->setText(FromUtf8(text)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <QWidget>
 
@@ -55,11 +56,12 @@ private:
 
     void BuildControls();
     void BindHandlers();
-    void EnterPressed();
+    void KeyPressed(SheetKey key);
     QLineEdit* Field(std::string_view name) const;
     QComboBox* ChoiceBox(std::string_view name) const;
     QPushButton* Button(std::string_view name) const;
 
+    std::vector<QWidget*> needSheet_;
     QLabel* refusal_ = nullptr;
     QLabel* tubeFigures_ = nullptr;
     QLabel* notes_ = nullptr;

@@ -64,6 +64,7 @@ LRESULT CALLBACK ChartControl::WindowProc(HWND window, UINT message, WPARAM wPar
 void ChartControl::Paint(HDC context) const {
     RECT client;
     GetClientRect(window_, &client);
+    // With no chart the area is the window's own; a chart brings its paper.
     FillRect(context, &client, GetSysColorBrush(COLOR_WINDOW));
     if (chart_ && font_ != nullptr) PaintChart(context, client, *chart_, font_, dpi_);
 }

@@ -3,7 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "sheet/writers/chart_layout.h"
+#include "sheet/chart_layout.h"
+#include "sheet/chart_style.h"
 #include "win32/dpi.h"
 #include "win32/wide_text.h"
 
@@ -18,9 +19,9 @@ using sheet::chart::LineStyle;
 using sheet::chart::PlotX;
 using sheet::chart::PlotY;
 
-constexpr COLORREF kGrid = RGB(0xcc, 0xcc, 0xcc);
-constexpr COLORREF kInk = RGB(0x00, 0x00, 0x44);
-constexpr COLORREF kMarker = RGB(0xcc, 0x00, 0x00);
+using sheet::chart::kStyle;
+
+constexpr COLORREF Gdi(sheet::chart::Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
 
 // Selects a GDI object for the scope and deletes it afterwards.
 class Selected {
@@ -45,6 +46,13 @@ HPEN LinePen(LineStyle style, int width, COLORREF colour) {
     const DWORD dashes = style == LineStyle::Dashed ? PS_DASH : PS_SOLID;
     return ExtCreatePen(PS_GEOMETRIC | dashes | PS_ENDCAP_FLAT | PS_JOIN_ROUND, static_cast<DWORD>(width), &brush, 0,
                         nullptr);
+}
+
+// FillRect or FrameRect in a colour of the style.
+void Fill(HDC context, const RECT& rect, sheet::chart::Colour colour, int (WINAPI* fill)(HDC, const RECT*, HBRUSH)) {
+    HBRUSH brush = CreateSolidBrush(Gdi(colour));
+    fill(context, &rect, brush);
+    DeleteObject(brush);
 }
 
 int Px(double value) { return static_cast<int>(value + (value < 0 ? -0.5 : 0.5)); }
@@ -80,13 +88,13 @@ private:
 void PaintGrid(HDC context, const Plot& plot, const Chart& chart, const Layout& layout) {
     const RECT& area = plot.Area();
     {
-        const Selected pen(context, CreatePen(PS_SOLID, 1, kGrid));
+        const Selected pen(context, CreatePen(PS_SOLID, 1, Gdi(kStyle.grid)));
         for (const auto& tick : chart.x.ticks) Segment(context, plot.X(tick.position), area.top, plot.X(tick.position), area.bottom);
         for (const auto& tick : chart.y.ticks) Segment(context, area.left, plot.Y(tick.position), area.right, plot.Y(tick.position));
     }
     const RECT frame{area.left, area.top, area.right + 1, area.bottom + 1};
-    FrameRect(context, &frame, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    SetTextColor(context, RGB(0, 0, 0));
+    Fill(context, frame, kStyle.ink, FrameRect);
+    SetTextColor(context, Gdi(kStyle.ink));
     for (const auto& label : layout.xLabels) Text(context, label.box, DT_CENTER, chart.x.ticks[label.index].label);
     for (const auto& label : layout.yLabels) Text(context, label.box, DT_RIGHT, chart.y.ticks[label.index].label);
 }
@@ -114,8 +122,8 @@ void PaintTitles(HDC context, const Chart& chart, const Layout& layout, HFONT fo
 
 void PaintMarkers(HDC context, const Plot& plot, const Chart& chart, const Layout& layout, UINT dpi) {
     const RECT& area = plot.Area();
-    const Selected pen(context, CreatePen(PS_SOLID, Scaled(1, dpi), kMarker));
-    SetTextColor(context, kMarker);
+    const Selected pen(context, CreatePen(PS_SOLID, Scaled(1, dpi), Gdi(kStyle.marker)));
+    SetTextColor(context, Gdi(kStyle.marker));
     for (const auto& marker : chart.markers) Segment(context, plot.X(marker.x), area.top, plot.X(marker.x), area.bottom);
     for (const auto& label : layout.markerLabels) Text(context, label.box, DT_CENTER, chart.markers[label.index].label);
 }
@@ -129,17 +137,17 @@ void PaintLines(HDC context, const Plot& plot, const Chart& chart, UINT dpi) {
         std::vector<POINT> points;
         points.reserve(line.points.size());
         for (const auto& point : line.points) points.push_back({plot.X(point.x), plot.Y(point.y)});
-        const Selected pen(context, LinePen(line.style, Scaled(2, dpi), kInk));
+        const Selected pen(context, LinePen(line.style, Scaled(2, dpi), Gdi(kStyle.curve)));
         Polyline(context, points.data(), static_cast<int>(points.size()));
     }
     RestoreDC(context, -1);
 }
 
 void PaintLegend(HDC context, const Chart& chart, const Layout& layout, UINT dpi) {
-    SetTextColor(context, RGB(0, 0, 0));
+    SetTextColor(context, Gdi(kStyle.ink));
     for (const auto& entry : layout.legend) {
         {
-            const Selected pen(context, LinePen(chart.legend[entry.index].style, Scaled(2, dpi), kInk));
+            const Selected pen(context, LinePen(chart.legend[entry.index].style, Scaled(2, dpi), Gdi(kStyle.curve)));
             Segment(context, Px(entry.sampleLeft), Px(entry.y), Px(entry.sampleRight), Px(entry.y));
         }
         Text(context, entry.label, DT_LEFT, chart.legend[entry.index].label);
@@ -149,6 +157,7 @@ void PaintLegend(HDC context, const Chart& chart, const Layout& layout, UINT dpi
 }  // namespace
 
 void PaintChart(HDC context, const RECT& box, const Chart& chart, HFONT font, UINT dpi) {
+    Fill(context, box, kStyle.background, FillRect);
     const HGDIOBJ oldFont = SelectObject(context, font);
     TEXTMETRICW metrics{};
     GetTextMetricsW(context, &metrics);

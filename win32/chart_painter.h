@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "sheet/writers/response_chart.h"
+#include "sheet/response_chart.h"
 
 namespace tubepi::win32 {
 

@@ -5,46 +5,16 @@
 #include <shellapi.h>
 
 #include "platform/replace_file.h"
-#include "sheet/writers/svg_chart.h"
-#include "sheet/writers/xml_text.h"
+#include "sheet/writers/sheet_writers.h"
 #include "win32/wide_text.h"
 
 namespace tubepi::win32 {
 
-namespace {
-
-using sheet::XmlEscaped;
-
-std::string Cells(const std::vector<std::string>& texts, std::string_view tag) {
-    std::string row = "<tr>";
-    for (const std::string& text : texts) row += "<" + std::string(tag) + ">" + XmlEscaped(text) + "</" + std::string(tag) + ">";
-    return row + "</tr>\n";
-}
-
-}  // namespace
-
-std::string PrintPageHtml(const PrintPage& page) {
-    std::string html = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + XmlEscaped(page.title)
-                       + "</title>\n<style>@page{size:A4;margin:12mm}body{font:9pt sans-serif}"
-                         "table{border-collapse:collapse}td,th{border:1px solid #999;padding:1px 4px;"
-                         "text-align:right}th{font-weight:normal;background:#eee}"
-                         "@media print{body{-webkit-print-color-adjust:exact}}</style></head>\n"
-                         "<body onload=\"window.print()\">\n<h1>"
-                       + XmlEscaped(page.title) + "</h1>\n<p>";
-    for (const sheet::LabelledValue& line : page.inputs) {
-        html += XmlEscaped(line.label) + ": " + XmlEscaped(line.value) + "<br>\n";
-    }
-    html += "</p>\n<table>\n" + Cells(page.table.headers, "th");
-    for (const std::vector<std::string>& row : page.table.rows) html += Cells(row, "td");
-    html += "</table>\n";
-    for (const std::string& note : page.table.notes) html += "<p>" + XmlEscaped(note) + "</p>\n";
-    return html + sheet::chart::SvgOf(page.chart) + "</body></html>\n";
-}
-
-PrintHandOff OpenPageToPrint(HWND owner, const PrintPage& page) {
+PrintHandOff OpenPageToPrint(HWND owner, const PrintPage& page, i18n::Language language) {
     PrintHandOff handOff;
     const std::filesystem::path file = std::filesystem::temp_directory_path(handOff.error) / "tubepi-sheet-print.html";
-    if (!handOff.error) handOff.error = platform::ReplaceFileWith(file, PrintPageHtml(page));
+    if (!handOff.error) handOff.error = platform::ReplaceFileWith(
+        file, sheet::WriteHtml({language, page.title, page.inputs, page.tables, &page.chart}, {.printOnOpen = true}));
     if (handOff.error) return handOff;
     handOff.file = file;
     SHELLEXECUTEINFOW open{};

@@ -6,13 +6,10 @@
 
 #include <windows.h>
 
+#include "i18n/language.h"
 #include "window/sheet_view.h"
 
 namespace tubepi::win32 {
-
-// The page as a self-contained HTML file: the title, the inputs, the table with its notes and
-// the chart as SVG, laid out for printing.
-std::string PrintPageHtml(const PrintPage& page);
 
 // What became of a page handed to the browser to print.
 struct PrintHandOff {
@@ -22,8 +19,9 @@ struct PrintHandOff {
 };
 
 // Printing goes through the user's browser, which brings its own print dialog and preview: the
-// page is written to the temporary folder, always under one name, and opened.
-PrintHandOff OpenPageToPrint(HWND owner, const PrintPage& page);
+// page, the sheet's HTML page in the sheet's language that prints as it opens, is written to
+// the temporary folder, always under one name, and opened.
+PrintHandOff OpenPageToPrint(HWND owner, const PrintPage& page, i18n::Language language);
 
 // The system's reason for an error, in UTF-8 whatever the system's code page.
 std::string ReasonOf(const std::error_code& error);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include <commctrl.h>
 
@@ -31,15 +32,12 @@ constexpr int kDroppedListHeight = 120;
 // A table cell's room beyond its text, at 96 dpi.
 constexpr int kCellPadding = 16;
 constexpr FontStyle kFont{12, false, false};
-constexpr COLORREF kRefusalColour = RGB(0xb0, 0x00, 0x00);
 constexpr wchar_t kHeadingEnd[] = L"\u00A0";
 constexpr UINT kPutSizeBack = WM_APP + 3;
 constexpr UINT kBrowserFailed = WM_APP + 4;
 // A window manager that answers each put-back with the same smaller size is let be after a few.
 constexpr int kMostPutBacks = 3;
 constexpr ULONGLONG kRefusalMemory = 1000;  // milliseconds
-
-constexpr std::string_view kSheetActions[] = {name::kSaveCsv, name::kSaveHtml, name::kCopy, name::kPrint};
 
 struct WindowKind {
     const wchar_t* className;
@@ -296,7 +294,7 @@ void SheetForm::SetTable(const SheetTable& table) {
             std::wstring heading = Widen(headings[c]) + kHeadingEnd;
             LVCOLUMNW column{};
             column.mask = LVCF_TEXT | LVCF_FMT;
-            column.fmt = c == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT;
+            column.fmt = std::cmp_less(c, kSheetTableHeadingColumns) ? LVCFMT_LEFT : LVCFMT_RIGHT;
             column.pszText = heading.data();
             SendMessageW(list, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
         }
@@ -315,7 +313,6 @@ void SheetForm::SetTable(const SheetTable& table) {
         }
     }
     FitTableColumns();
-    EnableWindow(list, table.rows.empty() ? FALSE : TRUE);
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
     updating_ = false;
@@ -391,7 +388,9 @@ void SheetForm::SelectRow(std::size_t row) {
 void SheetForm::SetChart(const sheet::chart::Chart* chart) { chart_->Show(chart); }
 
 void SheetForm::EnableSheetActions(bool enabled) {
-    for (std::string_view action : kSheetActions) EnableWindow(ChildWindow(action), enabled ? TRUE : FALSE);
+    for (const auto& [control, window] : controls_) {
+        if (control.needsSheet) EnableWindow(window, enabled ? TRUE : FALSE);
+    }
 }
 
 void SheetForm::SetClipboardText(std::string_view text) {
@@ -420,7 +419,7 @@ void SheetForm::ShowError(std::string_view text) { ShowErrorBox(window_, text); 
 
 void SheetForm::Print(const PrintPage& page) {
     browser_.reset();
-    const PrintHandOff handOff = OpenPageToPrint(window_, page);
+    const PrintHandOff handOff = OpenPageToPrint(window_, page, style_.language);
     if (handOff.file.empty()) {
         ShowError(i18n::Fill(i18n::Translate(i18n::Text::PrintUnavailable, style_.language),
                              {{"reason", ReasonOf(handOff.error)}}));
@@ -485,9 +484,9 @@ LRESULT SheetForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_CTLCOLORSTATIC:
-            if (reinterpret_cast<HWND>(lParam) == ChildWindow(name::kRefusal)) {
+            if (const SheetControl* control = ControlOf(reinterpret_cast<HWND>(lParam)); control && control->colour) {
                 const auto context = reinterpret_cast<HDC>(wParam);
-                SetTextColor(context, kRefusalColour);
+                SetTextColor(context, RGB(control->colour->red, control->colour->green, control->colour->blue));
                 SetBkColor(context, GetSysColor(COLOR_BTNFACE));
                 return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
             }
@@ -538,13 +537,11 @@ LRESULT SheetForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void SheetForm::OnCommand(WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
-    if (id == IDCANCEL) {
-        behaviour_.CloseClicked();
-        return;
-    }
-    if (id == IDOK) {
-        // Enter in a field moves on as Tab does.
-        SetFocus(GetNextDlgTabItem(window_, GetFocus(), FALSE));
+    if (id == IDCANCEL || id == IDOK) {
+        const SheetControl* focused = ControlOf(GetFocus());
+        const KeyOutcome outcome = behaviour_.KeyPressed(id == IDOK ? SheetKey::Enter : SheetKey::Escape,
+                                                         focused != nullptr ? focused->name : std::string());
+        if (outcome == KeyOutcome::MoveOn) SetFocus(GetNextDlgTabItem(window_, GetFocus(), FALSE));
         return;
     }
     const SheetControl* control = ControlOf(reinterpret_cast<HWND>(lParam));
@@ -554,16 +551,8 @@ void SheetForm::OnCommand(WPARAM wParam, LPARAM lParam) {
         || (control->kind == SheetControlKind::Choice && code == CBN_SELCHANGE)) {
         behaviour_.InputChanged();
     } else if (control->kind == SheetControlKind::Button && code == BN_CLICKED) {
-        OnButton(control->name);
+        behaviour_.Pressed(control->action);
     }
-}
-
-void SheetForm::OnButton(std::string_view button) {
-    if (button == name::kSaveCsv) behaviour_.SaveClicked(SaveKind::Csv);
-    else if (button == name::kSaveHtml) behaviour_.SaveClicked(SaveKind::Html);
-    else if (button == name::kCopy) behaviour_.CopyClicked();
-    else if (button == name::kPrint) behaviour_.PrintClicked();
-    else if (button == name::kClose) behaviour_.CloseClicked();
 }
 
 LRESULT SheetForm::DefaultButton() const {

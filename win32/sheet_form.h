@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-#include "sheet/writers/writer_style.h"
+#include "sheet/writer_style.h"
 #include "win32/accessible_names.h"
 #include "win32/chart_control.h"
 #include "win32/fonts_and_colours.h"
@@ -88,7 +88,6 @@ private:
     void OnBrowserFailed(DWORD exitCode);
     const SheetControl* ControlOf(HWND window) const;
     void OnCommand(WPARAM wParam, LPARAM lParam);
-    void OnButton(std::string_view name);
     LRESULT DefaultButton() const;
 
     sheet::WriterStyle style_;

@@ -8,8 +8,8 @@
 #include "core/numeric_fields.h"
 #include "i18n/texts.h"
 #include "platform/replace_file.h"
-#include "sheet/writers/number_text.h"
-#include "sheet/writers/people_layout.h"
+#include "sheet/number_text.h"
+#include "sheet/people_layout.h"
 #include "sheet/writers/refusal_text.h"
 #include "sheet/writers/sheet_writers.h"
 #include "window/sheet_controls.h"
@@ -133,6 +133,29 @@ void SheetWindow::PrintClicked() {
 }
 
 void SheetWindow::CloseClicked() { view_.Close(); }
+
+void SheetWindow::Pressed(SheetAction action) {
+    switch (action) {
+        case SheetAction::SaveCsv: SaveClicked(SaveKind::Csv); break;
+        case SheetAction::SaveHtml: SaveClicked(SaveKind::Html); break;
+        case SheetAction::Copy: CopyClicked(); break;
+        case SheetAction::Print: PrintClicked(); break;
+        case SheetAction::Close: CloseClicked(); break;
+        case SheetAction::None: break;
+    }
+}
+
+KeyOutcome SheetWindow::KeyPressed(SheetKey key, std::string_view focused) {
+    if (key == SheetKey::Escape) {
+        CloseClicked();
+        return KeyOutcome::Handled;
+    }
+    if (const SheetAction action = SheetActionOf(focused); action != SheetAction::None) {
+        Pressed(action);
+        return KeyOutcome::Handled;
+    }
+    return IsSheetInput(focused) ? KeyOutcome::MoveOn : KeyOutcome::Ignored;
+}
 
 void SheetWindow::Closing() { SaveSheetSettings(view_, settings_); }
 

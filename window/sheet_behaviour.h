@@ -4,19 +4,28 @@
 // these and implements SheetView; it decides nothing itself. The window is live: every change
 // of an input recomputes the sheet and redraws the table and the chart at once, and a design
 // that cannot be made says why in the line above the emptied table, never in a box.
-// Keyboard: Tab in SheetTabOrder(); Enter in a field moves on as Tab does; Esc closes.
 
 #include <cstddef>
 #include <optional>
 
 #include "i18n/language.h"
 #include "sheet/sheet_model.h"
-#include "sheet/writers/response_chart.h"
-#include "sheet/writers/writer_style.h"
+#include "sheet/response_chart.h"
+#include "sheet/writer_style.h"
+#include "window/sheet_controls.h"
 #include "window/sheet_inputs.h"
 #include "window/sheet_view.h"
 
 namespace tubepi {
+
+enum class SheetKey { Enter, Escape };
+
+// What a front end does with a key after the behaviour has seen it.
+enum class KeyOutcome {
+    Ignored,  // the focused control has it as usual
+    Handled,  // done: the key goes no further
+    MoveOn,   // the focus goes on as Tab takes it
+};
 
 class SheetWindow {
 public:
@@ -35,6 +44,13 @@ public:
     void InputChanged();
     // The user selected a band's row.
     void RowSelected(std::size_t row);
+
+    // A button pressed, or an action asked for by its name: each button's is in SheetControls().
+    void Pressed(SheetAction action);
+    // Enter or Esc with the focus on the control of that name (empty for none). Tab goes in
+    // SheetTabOrder(); Enter in a field or a choice moves on as Tab does and presses a button;
+    // Esc closes.
+    KeyOutcome KeyPressed(SheetKey key, std::string_view focused);
 
     void CopyClicked();
     // Writes the file tubepi-sheet writes for these inputs; the HTML page charts the selected band.

@@ -1,7 +1,8 @@
 #include "window/sheet_controls.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
-#include <utility>
 
 #include "core/tube_class.h"
 #include "i18n/texts.h"
@@ -45,16 +46,36 @@ constexpr Input kInputs[] = {
 };
 constexpr int kInputsPerRow = 4;
 
-constexpr std::pair<std::string_view, Text> kButtons[] = {
-    {name::kSaveCsv, Text::SaveCsv}, {name::kSaveHtml, Text::SaveHtml}, {name::kCopy, Text::Copy},
-    {name::kPrint, Text::Print},     {name::kClose, Text::Close},
+struct Button {
+    std::string_view name;
+    Text caption;
+    SheetAction action;
+    bool needsSheet;
 };
+
+constexpr Button kButtons[] = {
+    {name::kSaveCsv, Text::SaveCsv, SheetAction::SaveCsv, true},
+    {name::kSaveHtml, Text::SaveHtml, SheetAction::SaveHtml, true},
+    {name::kCopy, Text::Copy, SheetAction::Copy, true},
+    {name::kPrint, Text::Print, SheetAction::Print, true},
+    {name::kClose, Text::Close, SheetAction::Close, false},
+};
+
+// Why no sheet can be made.
+constexpr Rgb kRefusalColour{0xcc, 0x00, 0x00};
 
 }  // namespace
 
 std::vector<SheetControl> SheetControls(i18n::Language language) {
     const auto t = [language](Text text) { return std::string(i18n::Translate(text, language)); };
     std::vector<SheetControl> controls;
+    const auto add = [&controls](std::string_view name, SheetControlKind kind, GridPlace place) -> SheetControl& {
+        SheetControl& control = controls.emplace_back();
+        control.name = name;
+        control.kind = kind;
+        control.place = place;
+        return control;
+    };
     int index = 0;
     for (const Input& input : kInputs) {
         const int row = 2 * (index / kInputsPerRow);
@@ -62,29 +83,30 @@ std::vector<SheetControl> SheetControls(i18n::Language language) {
         ++index;
         std::string label = t(input.label);
         if (input.unit) label += ", " + t(*input.unit);
-        SheetControl field{std::string(input.name), input.kind, {}, {}, label, {row + 1, column, 1, kInputSpan}};
+        SheetControl& caption = add(std::string(input.name) + "Label", SheetControlKind::Label, {row, column, 1, kInputSpan});
+        caption.text = label;
+        caption.labelFor = input.name;
+        SheetControl& field = add(input.name, input.kind, {row + 1, column, 1, kInputSpan});
+        field.accessibleName = label;
         if (input.name == name::kTubeClass) {
             for (const TubeClass tubeClass : kTubeClasses) field.items.emplace_back(TubeClassName(tubeClass));
         }
         if (input.name == name::kNetwork) field.items = {t(Text::PiNetwork), t(Text::PiLNetwork)};
-        controls.push_back(
-            {std::string(input.name) + "Label", SheetControlKind::Label, label, {}, {}, {row, column, 1, kInputSpan}});
-        controls.push_back(std::move(field));
     }
-    controls.push_back({std::string(name::kRefusal), SheetControlKind::Notice, {}, {}, {},
-                        {kRefusalRow, 0, 1, kSheetGridColumns}});
-    controls.push_back({std::string(name::kTubeFigures), SheetControlKind::Notice, {}, {}, {},
-                        {kTubeFiguresRow, 0, 1, kSheetGridColumns}});
-    controls.push_back({std::string(name::kTable), SheetControlKind::Table, {}, {}, t(Text::BandsTable),
-                        {kSheetTableRow, 0, 1, kSheetGridColumns}});
-    controls.push_back({std::string(name::kNotes), SheetControlKind::Notice, {}, {}, {},
-                        {kNotesRow, 0, 1, kSheetGridColumns}});
-    controls.push_back({std::string(name::kChart), SheetControlKind::Chart, {}, {}, t(Text::ResponseChartName),
-                        {kSheetChartRow, 0, 1, kSheetGridColumns}});
+    add(name::kRefusal, SheetControlKind::Notice, {kRefusalRow, 0, 1, kSheetGridColumns}).colour = kRefusalColour;
+    add(name::kTubeFigures, SheetControlKind::Notice, {kTubeFiguresRow, 0, 1, kSheetGridColumns});
+    SheetControl& table = add(name::kTable, SheetControlKind::Table, {kSheetTableRow, 0, 1, kSheetGridColumns});
+    table.accessibleName = t(Text::BandsTable);
+    table.needsSheet = true;
+    add(name::kNotes, SheetControlKind::Notice, {kNotesRow, 0, 1, kSheetGridColumns});
+    add(name::kChart, SheetControlKind::Chart, {kSheetChartRow, 0, 1, kSheetGridColumns}).accessibleName =
+        t(Text::ResponseChartName);
     int column = 0;
-    for (const auto& [button, caption] : kButtons) {
-        controls.push_back({std::string(button), SheetControlKind::Button, t(caption), {}, t(caption),
-                            {kButtonsRow, column, 1, kButtonSpan}});
+    for (const Button& button : kButtons) {
+        SheetControl& control = add(button.name, SheetControlKind::Button, {kButtonsRow, column, 1, kButtonSpan});
+        control.text = control.accessibleName = t(button.caption);
+        control.action = button.action;
+        control.needsSheet = button.needsSheet;
         column += kButtonSpan;
     }
     return controls;
@@ -97,7 +119,7 @@ const std::vector<std::string_view>& SheetTabOrder() {
         std::vector<std::string_view> names;
         for (const Input& input : kInputs) names.push_back(input.name);
         names.push_back(name::kTable);
-        for (const auto& button : kButtons) names.push_back(button.first);
+        for (const Button& button : kButtons) names.push_back(button.name);
         return names;
     }();
     return order;
@@ -112,6 +134,18 @@ const std::vector<std::string_view>& SheetNumberFields() {
         return names;
     }();
     return fields;
+}
+
+bool IsSheetInput(std::string_view control) {
+    return std::any_of(std::begin(kInputs), std::end(kInputs),
+                       [control](const Input& input) { return input.name == control; });
+}
+
+SheetAction SheetActionOf(std::string_view button) {
+    for (const Button& known : kButtons) {
+        if (known.name == button) return known.action;
+    }
+    return SheetAction::None;
 }
 
 }  // namespace tubepi

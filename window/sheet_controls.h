@@ -1,14 +1,17 @@
 #pragma once
 
 // What the sheet window is, with no toolkit: its controls with their names, kinds, texts in the
-// sheet's language and names for screen readers, placed on one grid that a front end lays out
-// and stretches as the window is resized, and the tab order. Each front end walks this once.
+// sheet's language and names for screen readers, what each label names, each button does and
+// which controls need a sheet, placed on one grid that a front end lays out and stretches as the
+// window is resized, and the tab order. Each front end paints this as it is and decides nothing.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "i18n/language.h"
+#include "window/control_table.h"
 
 namespace tubepi {
 
@@ -30,6 +33,9 @@ struct GridPlace {
     int columnSpan = 1;
 };
 
+// What a button does when pressed, by click, Enter or its access key.
+enum class SheetAction { None, SaveCsv, SaveHtml, Copy, Print, Close };
+
 struct SheetControl {
     std::string name;
     SheetControlKind kind = SheetControlKind::Label;
@@ -37,7 +43,15 @@ struct SheetControl {
     std::vector<std::string> items;  // a choice's items, in their order
     std::string accessibleName;      // what a screen reader announces; empty for labels
     GridPlace place;
+    std::string labelFor;            // a label's field or choice, which its click focuses
+    std::optional<Rgb> colour;       // a notice's text where not the window's own
+    SheetAction action = SheetAction::None;  // a button's
+    bool needsSheet = false;         // greyed while no sheet is shown
 };
+
+// The table's first columns are its rows' headings (the band), held at their left edge; the
+// figures in the other cells at their right edge.
+inline constexpr int kSheetTableHeadingColumns = 1;
 
 // Columns of equal stretch: an input's label above its field takes five of them, four inputs a
 // row; a button takes four, five buttons a row.
@@ -89,5 +103,11 @@ const std::vector<std::string_view>& SheetTabOrder();
 
 // The number fields, in tab order.
 const std::vector<std::string_view>& SheetNumberFields();
+
+// Whether the control of that name is an input: a number field or a choice.
+bool IsSheetInput(std::string_view name);
+
+// The action of the button of that name; None for any other name.
+SheetAction SheetActionOf(std::string_view button);
 
 }  // namespace tubepi

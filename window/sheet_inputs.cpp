@@ -5,7 +5,7 @@
 
 #include "core/numeric_fields.h"
 #include "i18n/texts.h"
-#include "sheet/writers/number_text.h"
+#include "sheet/number_text.h"
 #include "window/box_texts.h"
 #include "window/sheet_controls.h"
 

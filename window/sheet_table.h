@@ -3,7 +3,7 @@
 #include <string>
 
 #include "sheet/sheet_model.h"
-#include "sheet/writers/writer_style.h"
+#include "sheet/writer_style.h"
 #include "window/sheet_view.h"
 
 namespace tubepi {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "sheet/writers/people_layout.h"
-#include "sheet/writers/response_chart.h"
+#include "sheet/people_layout.h"
+#include "sheet/response_chart.h"
 
 namespace tubepi {
 
@@ -67,7 +67,7 @@ public:
     virtual void SelectRow(std::size_t row) = 0;
     // Nullptr empties the chart.
     virtual void SetChart(const sheet::chart::Chart* chart) = 0;
-    // Save, Copy and Print act on a sheet: greyed while there is none.
+    // The controls that need a sheet (SheetControl::needsSheet): greyed while there is none.
     virtual void EnableSheetActions(bool enabled) = 0;
 
     virtual void SetClipboardText(std::string_view text) = 0;

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "sheet/writers/band_fields.h"
-#include "sheet/writers/number_text.h"
+#include "sheet/number_text.h"
 #include "sheet/writers/sheet_writers.h"
 
 namespace tubepi::sheet {

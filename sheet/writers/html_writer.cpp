@@ -1,6 +1,8 @@
+#include <optional>
+
 #include "i18n/texts.h"
-#include "sheet/writers/people_layout.h"
-#include "sheet/writers/response_chart.h"
+#include "sheet/people_layout.h"
+#include "sheet/response_chart.h"
 #include "sheet/writers/sheet_writers.h"
 #include "sheet/writers/svg_chart.h"
 #include "sheet/writers/xml_text.h"
@@ -74,20 +76,27 @@ void WriteTable(std::string& out, const BandTable& table) {
 
 }  // namespace
 
-std::string WriteHtml(const Sheet& sheet, const WriterStyle& style, std::size_t chartBand) {
-    const std::string title(i18n::Translate(i18n::Text::SheetTitle, style.language));
-    const std::string lang(style.language.code);
+std::string WriteHtml(const HtmlPage& page, HtmlOptions options) {
+    const std::string lang(page.language.code);
     std::string out = "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"" + lang + "\" xml:lang=\"" +
                       lang + "\">\n<head>\n<meta charset=\"utf-8\"/>\n";
-    Element(out, "title", title);
-    out += "\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
-    Element(out, "h1", title);
+    Element(out, "title", page.title);
+    out += "\n<style>" + std::string(kStyle) + "</style>\n</head>\n";
+    out += options.printOnOpen ? "<body onload=\"window.print()\">\n" : "<body>\n";
+    Element(out, "h1", page.title);
     out += "\n";
-    WriteInputs(out, InputLines(sheet, style));
-    for (const BandTable& table : BandTables(sheet, style)) WriteTable(out, table);
-    if (chartBand < sheet.bands.size()) out += chart::SvgOf(chart::ResponseChart(sheet, chartBand, style));
+    WriteInputs(out, page.inputs);
+    for (const BandTable& table : page.tables) WriteTable(out, table);
+    if (page.chart != nullptr) out += chart::SvgOf(*page.chart);
     out += "</body>\n</html>\n";
     return out;
+}
+
+std::string WriteHtml(const Sheet& sheet, const WriterStyle& style, std::size_t chartBand) {
+    std::optional<chart::Chart> chart;
+    if (chartBand < sheet.bands.size()) chart = chart::ResponseChart(sheet, chartBand, style);
+    return WriteHtml({style.language, std::string(i18n::Translate(i18n::Text::SheetTitle, style.language)),
+                      InputLines(sheet, style), BandTables(sheet, style), chart ? &*chart : nullptr});
 }
 
 }  // namespace tubepi::sheet

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sheet/writers/band_fields.h"
-#include "sheet/writers/number_text.h"
+#include "sheet/number_text.h"
 #include "sheet/writers/sheet_writers.h"
 
 namespace tubepi::sheet {

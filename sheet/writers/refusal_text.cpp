@@ -1,7 +1,7 @@
 #include "sheet/writers/refusal_text.h"
 
 #include "i18n/texts.h"
-#include "sheet/writers/number_text.h"
+#include "sheet/number_text.h"
 
 namespace tubepi::sheet {
 

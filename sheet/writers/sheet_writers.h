@@ -6,9 +6,12 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "sheet/people_layout.h"
+#include "sheet/response_chart.h"
 #include "sheet/sheet_model.h"
-#include "sheet/writers/writer_style.h"
+#include "sheet/writer_style.h"
 
 namespace tubepi::sheet {
 
@@ -24,6 +27,22 @@ std::string WriteJson(const Sheet& sheet);
 // One self-contained page that prints on A4: the inputs, the tables, and the response chart
 // of the band chartBand (an index into sheet.bands).
 std::string WriteHtml(const Sheet& sheet, const WriterStyle& style, std::size_t chartBand);
+
+// The same page from its parts, as a window holds them.
+struct HtmlPage {
+    i18n::Language language;
+    std::string title;
+    std::vector<LabelledValue> inputs;
+    std::vector<BandTable> tables;
+    const chart::Chart* chart = nullptr;  // none: the page has no chart
+};
+
+struct HtmlOptions {
+    // The browser's print dialog opens with the page: a page handed to a browser to print.
+    bool printOnOpen = false;
+};
+
+std::string WriteHtml(const HtmlPage& page, HtmlOptions options = {});
 
 enum class Format { Text, Csv, Json, Html };
 

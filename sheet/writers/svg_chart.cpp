@@ -5,7 +5,8 @@
 #include <iterator>
 
 #include "i18n/utf8.h"
-#include "sheet/writers/chart_layout.h"
+#include "sheet/chart_layout.h"
+#include "sheet/chart_style.h"
 #include "sheet/writers/xml_text.h"
 
 namespace tubepi::sheet::chart {
@@ -30,6 +31,23 @@ std::string Mm(double value) {
     char buffer[32];
     const auto written = std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed, 1);
     return std::string(buffer, written.ptr);
+}
+
+// The colour as SVG writes it, "#rrggbb".
+std::string Hex(Colour colour) {
+    char text[8];
+    text[0] = '#';
+    int at = 1;
+    for (const std::uint8_t part : {colour.red, colour.green, colour.blue}) {
+        constexpr char kDigits[] = "0123456789abcdef";
+        text[at++] = kDigits[part >> 4];
+        text[at++] = kDigits[part & 0xf];
+    }
+    return std::string(text, 7);
+}
+
+std::string Paint(std::string_view attribute, Colour colour) {
+    return " " + std::string(attribute) + "=\"" + Hex(colour) + "\"";
 }
 
 std::string Dashes(LineStyle style) { return style == LineStyle::Dashed ? R"( stroke-dasharray="2 1.2")" : ""; }
@@ -60,14 +78,16 @@ std::string SvgOf(const Chart& chart) {
     const auto y = [&](double unit) { return PlotY(plot, unit); };
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" viewBox=\"0 0 " + Mm(kWidth) + " "
                       + Mm(kHeight) + "\" width=\"" + Mm(kWidth) + "mm\" height=\"" + Mm(kHeight)
-                      + "mm\" font-size=\"" + Mm(kFontSize) + "\" font-family=\"Liberation Sans, Arial, sans-serif\">\n";
+                      + "mm\" font-size=\"" + Mm(kFontSize) + "\" font-family=\"Liberation Sans, Arial, sans-serif\""
+                      + Paint("fill", kStyle.ink) + ">\n";
+    svg += "<rect width=\"100%\" height=\"100%\"" + Paint("fill", kStyle.background) + "/>\n";
     svg += Label(layout.title, chart.title, " font-size=\"3.6\" font-weight=\"bold\"");
-    svg += "<g stroke=\"#ccc\" stroke-width=\"0.2\">\n";
+    svg += "<g" + Paint("stroke", kStyle.grid) + " stroke-width=\"0.2\">\n";
     for (const Tick& tick : chart.x.ticks) svg += Line(x(tick.position), y(0), x(tick.position), y(1));
     for (const Tick& tick : chart.y.ticks) svg += Line(x(0), y(tick.position), x(1), y(tick.position));
     svg += "</g>\n";
     svg += "<rect x=\"" + Mm(plot.left) + "\" y=\"" + Mm(plot.top) + "\" width=\"" + Mm(plot.Width()) + "\" height=\""
-           + Mm(plot.Height()) + "\" fill=\"none\" stroke=\"#000\" stroke-width=\"0.3\"/>\n";
+           + Mm(plot.Height()) + "\" fill=\"none\"" + Paint("stroke", kStyle.ink) + " stroke-width=\"0.3\"/>\n";
     for (const PlacedLabel& label : layout.xLabels) svg += Label(label.box, chart.x.ticks[label.index].label);
     for (const PlacedLabel& label : layout.yLabels) svg += Label(label.box, chart.y.ticks[label.index].label, "", Anchor::End);
     svg += Label(layout.xTitle, chart.x.title);
@@ -80,14 +100,15 @@ std::string SvgOf(const Chart& chart) {
                  " transform=\"rotate(-90 " + Mm(middleX) + " " + Mm(middleY) + ")\"");
 
     for (const Marker& marker : chart.markers) {
-        svg += Line(x(marker.x), y(0), x(marker.x), y(1), R"( stroke="#c00" stroke-width="0.3")");
+        svg += Line(x(marker.x), y(0), x(marker.x), y(1), Paint("stroke", kStyle.marker) + " stroke-width=\"0.3\"");
     }
     for (const PlacedLabel& label : layout.markerLabels) {
         const Marker& marker = chart.markers[label.index];
-        svg += Label(label.box, marker.label, R"( fill="#c00")", label.box.right <= x(marker.x) ? Anchor::End : Anchor::Start);
+        svg += Label(label.box, marker.label, Paint("fill", kStyle.marker), label.box.right <= x(marker.x) ? Anchor::End : Anchor::Start);
     }
     for (const Polyline& line : chart.lines) {
-        svg += "<polyline fill=\"none\" stroke=\"#004\" stroke-width=\"0.5\"" + Dashes(line.style) + " points=\"";
+        svg += "<polyline fill=\"none\"" + Paint("stroke", kStyle.curve) + " stroke-width=\"0.5\"" + Dashes(line.style)
+               + " points=\"";
         for (std::size_t i = 0; i < line.points.size(); ++i) {
             if (i > 0) svg += ' ';
             svg += Mm(x(line.points[i].x)) + "," + Mm(y(line.points[i].y));
@@ -96,7 +117,7 @@ std::string SvgOf(const Chart& chart) {
     }
     for (const PlacedLegendEntry& entry : layout.legend) {
         svg += Line(entry.sampleLeft, entry.y, entry.sampleRight, entry.y,
-                    R"( stroke="#004" stroke-width="0.5")" + Dashes(chart.legend[entry.index].style));
+                    Paint("stroke", kStyle.curve) + " stroke-width=\"0.5\"" + Dashes(chart.legend[entry.index].style));
         svg += Label(entry.label, chart.legend[entry.index].label, "", Anchor::Start);
     }
     svg += "</svg>\n";

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "sheet/writers/response_chart.h"
+#include "sheet/response_chart.h"
 
 namespace tubepi::sheet::chart {
 

@@ -3,7 +3,7 @@
 
 #include "i18n/texts.h"
 #include "i18n/utf8.h"
-#include "sheet/writers/people_layout.h"
+#include "sheet/people_layout.h"
 #include "sheet/writers/sheet_writers.h"
 
 namespace tubepi::sheet {

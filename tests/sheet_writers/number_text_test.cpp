@@ -1,4 +1,4 @@
-#include "sheet/writers/number_text.h"
+#include "sheet/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -80,6 +80,26 @@ TEST(HtmlSheetTest, OneSelfContainedPrintablePage) {
     EXPECT_NE(html.find("stroke-dasharray"), std::string::npos);
 }
 
+// The page a window hands to a browser to print, from the parts it holds: every text escaped,
+// the chart as SVG, and the print dialog opened with it only when asked for.
+TEST(HtmlSheetTest, APageFromAWindowsPartsEscapesItsTextsAndPrintsWhenAsked) {
+    chart::Chart chart;
+    chart.title = "Chart at 1.8 MHz";
+    const HtmlPage page{Language::English, "Sheet <1> & co", {{"Ua", "2000 V"}, {"Q", "\"12\""}},
+                        {{"Network", {{"f", "MHz"}, {"C1", "pF"}}, {{"1.8", "387.3"}, {"3.5", "<won't tune>"}},
+                          {"* a note & more"}}},
+                        &chart};
+    const std::string html = WriteHtml(page, {.printOnOpen = true});
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+    for (const char* text : {"<title>Sheet &lt;1&gt; &amp; co</title>", "<td class=\"label\">Ua</td><td>2000 V</td>",
+                             "<td>&quot;12&quot;</td>", "<th>f<br/>MHz</th><th>C1<br/>pF</th>",
+                             "<td>1.8</td><td>387.3</td>", "<td>&lt;won&#39;t tune&gt;</td>",
+                             "* a note &amp; more</p>", "<svg", "Chart at 1.8 MHz", "<body onload=\"window.print()\">"}) {
+        EXPECT_NE(html.find(text), std::string::npos) << text;
+    }
+    EXPECT_EQ(WriteHtml(page).find("window.print"), std::string::npos);
+}
+
 // Class C: Rl = Ua / (2·Ia), exact in doubles. The main window designs for 500 Ω ≤ Rl < 7200 Ω.
 TEST(SheetNotesTest, TheyNameTheHarmonicsModelAndAnRlOutsideTheMainWindowsRange) {
     const struct {

@@ -1,4 +1,4 @@
-#include "sheet/writers/response_chart.h"
+#include "sheet/response_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "sheet/writers/chart_layout.h"
+#include "sheet/chart_layout.h"
 #include "tests/sheet_writers/sheet_fixtures.h"
 
 namespace tubepi::sheet::chart {

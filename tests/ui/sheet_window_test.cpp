@@ -29,7 +29,7 @@
 #include "i18n/program_language.h"
 #include "i18n/texts.h"
 #include "modal_box_catcher.h"
-#include "sheet/writers/people_layout.h"
+#include "sheet/people_layout.h"
 #include "shown_form.h"
 #include "tests/window/text_sheet_table.h"
 #include "ui/print/sheet_page.h"
@@ -321,6 +321,9 @@ private slots:
         QVERIFY(!sheet->findChild<QLabel*>("SheetRefusal")->text().isEmpty());
         QCOMPARE(sheet->findChild<QTableWidget*>("SheetTable")->rowCount(), 0);
         QVERIFY(!sheet->findChild<QPushButton*>("SheetSaveCsv")->isEnabled());
+        // Greyed as every control that needs a sheet, and the reason in the described red.
+        QVERIFY(!sheet->findChild<QTableWidget*>("SheetTable")->isEnabled());
+        QCOMPARE(sheet->findChild<QLabel*>("SheetRefusal")->palette().color(QPalette::WindowText), QColor(0xcc, 0x00, 0x00));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 

@@ -428,6 +428,44 @@ TEST_F(SheetBehaviourTest, ALongTextIsQuotedShortSoThatTheReasonShows) {
     EXPECT_EQ(view_.refusal, "Анодное напряжение Ua, В: «9" + std::string(22, '0') + "x» — не число");
 }
 
+// Enter and Esc as every front end routes them: by the focused control's name.
+TEST_F(SheetBehaviourTest, EnterMovesOnFromAnInputAndPressesAButtonEscCloses) {
+    Open(kWorkedExample);
+    const struct {
+        std::string_view focused;
+        KeyOutcome outcome;
+    } cases[] = {
+        {name::kUa, KeyOutcome::MoveOn},       {name::kTubeClass, KeyOutcome::MoveOn},
+        {name::kExtraMhz, KeyOutcome::MoveOn}, {name::kTable, KeyOutcome::Ignored},
+        {name::kRefusal, KeyOutcome::Ignored}, {"", KeyOutcome::Ignored},
+    };
+    for (const auto& [focused, outcome] : cases) EXPECT_EQ(window_->KeyPressed(SheetKey::Enter, focused), outcome) << focused;
+    EXPECT_TRUE(view_.clipboard.empty());
+    EXPECT_EQ(window_->KeyPressed(SheetKey::Enter, name::kCopy), KeyOutcome::Handled);
+    EXPECT_FALSE(view_.clipboard.empty());
+    EXPECT_FALSE(view_.closed);
+    EXPECT_EQ(window_->KeyPressed(SheetKey::Escape, name::kUa), KeyOutcome::Handled);
+    EXPECT_TRUE(view_.closed);
+}
+
+// A button's press goes to its described action, and the ones that need a sheet do nothing
+// while there is none, whichever front end let them through.
+TEST_F(SheetBehaviourTest, ButtonsDoTheirDescribedActionAndNeedASheetWhereDescribed) {
+    Open(kWorkedExample);
+    window_->Pressed(SheetActionOf(name::kPrint));
+    ASSERT_EQ(view_.printed.size(), 1u);
+    Type(name::kQ, "");
+    ASSERT_FALSE(view_.actionsEnabled);
+    for (const SheetControl& control : SheetControls(Language::Russian)) {
+        if (control.needsSheet) window_->Pressed(control.action);
+    }
+    EXPECT_EQ(view_.printed.size(), 1u);
+    EXPECT_TRUE(view_.clipboard.empty());
+    EXPECT_FALSE(view_.closed);
+    window_->Pressed(SheetActionOf(name::kClose));
+    EXPECT_TRUE(view_.closed);
+}
+
 TEST(SheetControlsTest, EveryControlIsNamedPlacedAndReachable) {
     for (const Language language : {Language::Russian, Language::English}) {
         const std::vector<SheetControl> controls = SheetControls(language);
@@ -441,6 +479,18 @@ TEST(SheetControlsTest, EveryControlIsNamedPlacedAndReachable) {
                 }
             }
             EXPECT_LE(control.place.column + control.place.columnSpan, kSheetGridColumns) << control.name;
+        }
+        for (const SheetControl& control : controls) {
+            // A label names the input below it; a button has an action; only the refusal is coloured.
+            if (control.kind == SheetControlKind::Label) {
+                EXPECT_TRUE(IsSheetInput(control.labelFor)) << control.name;
+                EXPECT_TRUE(std::ranges::any_of(controls, [&](const SheetControl& field) {
+                    return field.name == control.labelFor && field.place.row == control.place.row + 1
+                           && field.place.column == control.place.column;
+                })) << control.name;
+            }
+            EXPECT_EQ(control.action != SheetAction::None, control.kind == SheetControlKind::Button) << control.name;
+            EXPECT_EQ(control.colour.has_value(), control.name == name::kRefusal) << control.name;
         }
         for (const std::string_view focusable : SheetTabOrder()) {
             EXPECT_EQ(std::count_if(controls.begin(), controls.end(),

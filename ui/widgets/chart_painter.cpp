@@ -4,24 +4,24 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "sheet/writers/chart_layout.h"
+#include "sheet/chart_layout.h"
+#include "sheet/chart_style.h"
 #include "ui/utf8_text.h"
 
 namespace tubepi {
 
 namespace {
 
+using sheet::chart::kStyle;
 using sheet::chart::LineStyle;
 
-const QColor kCurve(0x00, 0x00, 0x44);
-const QColor kGrid(0xcc, 0xcc, 0xcc);
-const QColor kMarker(0xcc, 0x00, 0x00);
+QColor ColourOf(sheet::chart::Colour colour) { return {colour.red, colour.green, colour.blue}; }
 
 
 QRectF RectOf(const sheet::chart::Box& box) { return {box.left, box.top, box.Width(), box.Height()}; }
 
 QPen CurvePen(LineStyle style, qreal width) {
-    QPen pen(kCurve, width);
+    QPen pen(ColourOf(kStyle.curve), width);
     if (style == LineStyle::Dashed) pen.setStyle(Qt::DashLine);
     return pen;
 }
@@ -30,8 +30,7 @@ QPen CurvePen(LineStyle style, qreal width) {
 
 void PaintChart(QPainter& painter, const QRectF& area, const sheet::chart::Chart& chart) {
     painter.save();
-    // White as on paper, whatever the desktop's colours: the chart's colours are fixed.
-    painter.fillRect(area, Qt::white);
+    painter.fillRect(area, ColourOf(kStyle.background));
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF metrics(painter.font());
     const qreal line = metrics.height();
@@ -50,15 +49,16 @@ void PaintChart(QPainter& painter, const QRectF& area, const sheet::chart::Chart
 
     QFont titleFont = painter.font();
     titleFont.setBold(true);
+    painter.setPen(ColourOf(kStyle.ink));
     painter.save();
     painter.setFont(titleFont);
     painter.drawText(RectOf(layout.title), Qt::AlignCenter | Qt::TextDontClip, FromUtf8(chart.title));
     painter.restore();
 
-    painter.setPen(QPen(kGrid, thin));
+    painter.setPen(QPen(ColourOf(kStyle.grid), thin));
     for (const auto& tick : chart.x.ticks) painter.drawLine(QPointF(x(tick.position), y(0)), QPointF(x(tick.position), y(1)));
     for (const auto& tick : chart.y.ticks) painter.drawLine(QPointF(x(0), y(tick.position)), QPointF(x(1), y(tick.position)));
-    painter.setPen(QPen(Qt::black, thin));
+    painter.setPen(QPen(ColourOf(kStyle.ink), thin));
     painter.drawRect(plot);
     for (const auto& label : layout.xLabels) {
         painter.drawText(RectOf(label.box), Qt::AlignCenter | Qt::TextDontClip, FromUtf8(chart.x.ticks[label.index].label));
@@ -75,7 +75,7 @@ void PaintChart(QPainter& painter, const QRectF& area, const sheet::chart::Chart
                      FromUtf8(chart.y.title));
     painter.restore();
 
-    painter.setPen(QPen(kMarker, thin * 1.5));
+    painter.setPen(QPen(ColourOf(kStyle.marker), thin * 1.5));
     for (const auto& marker : chart.markers) painter.drawLine(QPointF(x(marker.x), y(0)), QPointF(x(marker.x), y(1)));
     for (const auto& label : layout.markerLabels) {
         painter.drawText(RectOf(label.box), Qt::AlignCenter | Qt::TextDontClip, FromUtf8(chart.markers[label.index].label));
@@ -93,7 +93,7 @@ void PaintChart(QPainter& painter, const QRectF& area, const sheet::chart::Chart
     for (const auto& entry : layout.legend) {
         painter.setPen(CurvePen(chart.legend[entry.index].style, thin * 2));
         painter.drawLine(QPointF(entry.sampleLeft, entry.y), QPointF(entry.sampleRight, entry.y));
-        painter.setPen(Qt::black);
+        painter.setPen(ColourOf(kStyle.ink));
         painter.drawText(RectOf(entry.label), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, FromUtf8(chart.legend[entry.index].label));
     }
     painter.restore();

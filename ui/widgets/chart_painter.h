@@ -2,7 +2,7 @@
 
 #include <QRectF>
 
-#include "sheet/writers/response_chart.h"
+#include "sheet/response_chart.h"
 
 class QPainter;
 

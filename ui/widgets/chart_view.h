@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "sheet/writers/response_chart.h"
+#include "sheet/response_chart.h"
 
 namespace tubepi {
 

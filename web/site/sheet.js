@@ -9,6 +9,7 @@ const tubepiSheet = (() => {
   let elements = new Map();
   let lastFocus = null;
   let openNow = false;
+  let needSheet = [];
   const settingsKey = 'tubepi.sheet';
   // The sheet's own inputs in the address, by control name.
   const addressKeys = {SheetLoad: 'load', SheetCout: 'cout', SheetNetwork: 'network', SheetRm: 'rm',
@@ -74,24 +75,24 @@ const tubepiSheet = (() => {
         const row = body.insertRow();
         row.tabIndex = -1;
         if (index === state.row) row.setAttribute('aria-selected', 'true');
+        const headings = page.described.sheet.headingColumns;
         cells.forEach((text, column) => {
-          const cell = column === 0 ? document.createElement('th') : document.createElement('td');
-          if (column === 0) cell.scope = 'row';
+          const cell = document.createElement(column < headings ? 'th' : 'td');
+          if (column < headings) cell.scope = 'row';
           cell.textContent = text;
           row.append(cell);
         });
         row.addEventListener('click', () => send('row', String(index)));
       });
       table.replaceChildren(head, body);
-      table.classList.toggle('empty', state.table.rows.length === 0);
     }
     const notes = elements.get('SheetNotes');
     if (notes && state.table) notes.textContent = state.table.notes.join('\n');
     const chart = elements.get('SheetChart');
     if (chart) chart.innerHTML = state.chart || '';
-    for (const name of ['SheetSaveCsv', 'SheetSaveHtml', 'SheetCopy', 'SheetPrint']) {
-      const button = elements.get(name);
-      if (button) button.disabled = !state.enabled;
+    for (const element of needSheet) {
+      if (element.tagName === 'BUTTON') element.disabled = !state.enabled;
+      else element.classList.toggle('disabled', !state.enabled);
     }
     if (state.clipboard !== undefined) copy(state.clipboard);
     if (state.download) {
@@ -105,9 +106,11 @@ const tubepiSheet = (() => {
 
   const send = (event, argument = '') => {
     const started = performance.now();
-    show(JSON.parse(page.call('tubepi_sheet_event', event, argument)));
+    const state = JSON.parse(page.call('tubepi_sheet_event', event, argument));
+    show(state);
     section.dataset.lastUpdateMs = (performance.now() - started).toFixed(2);
     page.onChange();
+    return state;
   };
 
   const printPage = (print) => {
@@ -144,7 +147,6 @@ const tubepiSheet = (() => {
     document.getElementById('sheetCaption').textContent = description.caption;
     const grid = document.getElementById('sheetGrid');
     grid.style.gridTemplateColumns = `repeat(${description.columns}, minmax(0, 1fr))`;
-    const labelFor = new Map();
     for (const control of description.controls) {
       let element;
       switch (control.kind) {
@@ -194,24 +196,23 @@ const tubepiSheet = (() => {
       element.id = control.name;
       element.classList.add(control.kind);
       if (control.accessibleName) element.setAttribute('aria-label', control.accessibleName);
+      if (control.labelFor) element.htmlFor = control.labelFor;
+      if (control.colour) element.style.color = control.colour;
+      if (control.needsSheet) needSheet.push(element);
       const [row, column, rowSpan, columnSpan] = control.place;
       element.style.gridArea = `${row + 1} / ${column + 1} / span ${rowSpan} / span ${columnSpan}`;
-      if (control.kind === 'label') labelFor.set(`${row}:${column}`, element);
-      if (control.kind === 'number' || control.kind === 'choice') {
-        const label = labelFor.get(`${row - 1}:${column}`);
-        if (label) label.htmlFor = control.name;
-      }
       elements.set(control.name, element);
       grid.append(element);
     }
     grid.addEventListener('input', () => send('input', JSON.stringify(inputs())));
-    // Enter in a field moves on as Tab does; Esc closes the window.
+    // Enter and Esc go to the behaviour, which says what they do; a box open over the window
+    // has them itself.
     section.addEventListener('keydown', (e) => {
-      if (e.key === 'Escape' && !document.getElementById('box').open) {
-        e.preventDefault();
-        send('SheetClose');
-      } else if (e.key === 'Enter' && (e.target.tagName === 'INPUT' || e.target.tagName === 'SELECT')) {
-        e.preventDefault();
+      if ((e.key !== 'Enter' && e.key !== 'Escape') || document.getElementById('box').open) return;
+      const focus = elements.get(e.target.id) === e.target ? e.target.id : '';
+      const {key} = send('key', JSON.stringify({key: e.key, focus}));
+      if (key) e.preventDefault();
+      if (key === 'moveOn') {
         const order = description.tabOrder.map((name) => elements.get(name)).filter((el) => el && !el.disabled);
         const next = order[(order.indexOf(e.target) + 1) % order.length];
         if (next) next.focus();

@@ -16,6 +16,7 @@
 #include "i18n/decimal_separator.h"
 #include "i18n/language.h"
 #include "i18n/texts.h"
+#include "sheet/writer_style.h"
 #include "window/box_texts.h"
 #include "window/control_table.h"
 #include "window/form_behaviour.h"
@@ -118,12 +119,16 @@ json SheetWindowDescription(i18n::Language language) {
                             {"items", control.items},
                             {"accessibleName", control.accessibleName},
                             {"place", {control.place.row, control.place.column, control.place.rowSpan,
-                                       control.place.columnSpan}}});
+                                       control.place.columnSpan}},
+                            {"labelFor", control.labelFor},
+                            {"colour", Colour(control.colour)},
+                            {"needsSheet", control.needsSheet}});
     }
     std::vector<std::string> tabOrder(SheetTabOrder().begin(), SheetTabOrder().end());
     std::vector<std::string> numberFields(SheetNumberFields().begin(), SheetNumberFields().end());
     return {{"caption", SheetCaption(language)},
             {"columns", kSheetGridColumns},
+            {"headingColumns", kSheetTableHeadingColumns},
             {"controls", controls},
             {"tabOrder", tabOrder},
             {"numberFields", numberFields}};
@@ -157,7 +162,17 @@ struct OpenSheet {
 };
 std::unique_ptr<OpenSheet> openSheet;
 
-json SheetState(OpenSheet& sheet) {
+const char* OutcomeName(KeyOutcome outcome) {
+    switch (outcome) {
+        case KeyOutcome::Ignored: return "";
+        case KeyOutcome::Handled: return "handled";
+        case KeyOutcome::MoveOn: return "moveOn";
+    }
+    return "";
+}
+
+// The state the behaviour last showed, what it asked of the page, and what became of a key.
+json SheetState(OpenSheet& sheet, KeyOutcome key = KeyOutcome::Ignored) {
     PageSheet& view = sheet.view;
     json result = {{"texts", view.texts},
                    {"choices", view.choices},
@@ -167,7 +182,8 @@ json SheetState(OpenSheet& sheet) {
                    {"row", view.selectedRow},
                    {"chart", view.chartSvg},
                    {"enabled", view.actionsEnabled},
-                   {"closed", view.closed}};
+                   {"closed", view.closed},
+                   {"key", OutcomeName(key)}};
     if (view.clipboard) result["clipboard"] = *view.clipboard;
     if (view.error) result["error"] = *view.error;
     if (auto download = view.TakeDownload(sheet.language)) result["download"] = {{"name", download->name}, {"bytes", download->bytes}};
@@ -262,12 +278,14 @@ EMSCRIPTEN_KEEPALIVE const char* tubepi_sheet_open(const char* language, const c
 }
 
 // An event of the open sheet window: "input" with the fields' texts and choices, "row" with the
-// row's index, or a button's name ("SheetSaveCsv", ...); "closing" when it goes however asked.
+// row's index, "key" with the key and the focused control, or a button's name ("SheetSaveCsv",
+// ...); "closing" when it goes however asked.
 EMSCRIPTEN_KEEPALIVE const char* tubepi_sheet_event(const char* event, const char* argument) {
     if (!openSheet) return Reply(json::object());
     SheetWindow& window = *openSheet->window;
     PageSheet& view = openSheet->view;
     const std::string_view name = event;
+    KeyOutcome outcome = KeyOutcome::Ignored;
     if (name == "input") {
         const json parsed = json::parse(argument, nullptr, false);
         if (parsed.is_object()) {
@@ -279,26 +297,25 @@ EMSCRIPTEN_KEEPALIVE const char* tubepi_sheet_event(const char* event, const cha
         window.InputChanged();
     } else if (name == "row") {
         window.RowSelected(static_cast<std::size_t>(std::strtoul(argument, nullptr, 10)));
-    } else if (name == sheet_control::kSaveCsv) {
-        window.SaveClicked(SaveKind::Csv);
-    } else if (name == sheet_control::kSaveHtml) {
-        window.SaveClicked(SaveKind::Html);
-    } else if (name == sheet_control::kCopy) {
-        window.CopyClicked();
-    } else if (name == sheet_control::kPrint) {
-        window.PrintClicked();
-    } else if (name == sheet_control::kClose) {
-        window.CloseClicked();
+    } else if (name == "key") {
+        // {"key": "Enter" or "Escape", "focus": the focused control's name}
+        const json parsed = json::parse(argument, nullptr, false);
+        if (parsed.is_object() && parsed.value("focus", json()).is_string()) {
+            const SheetKey key = parsed.value("key", "") == "Escape" ? SheetKey::Escape : SheetKey::Enter;
+            outcome = window.KeyPressed(key, parsed["focus"].get<std::string>());
+        }
+    } else {
+        window.Pressed(SheetActionOf(name));
     }
     if (view.closed || name == "closing") {
         window.Closing();
         view.closed = true;
-        const std::string state = Reply(SheetState(*openSheet));
+        const std::string state = Reply(SheetState(*openSheet, outcome));
         openSheet.reset();
         reply = state;
         return reply.c_str();
     }
-    return Reply(SheetState(*openSheet));
+    return Reply(SheetState(*openSheet, outcome));
 }
 
 }  // extern "C"

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "i18n/language.h"
+#include "sheet/writer_style.h"
 #include "window/sheet_view.h"
 
 namespace tubepi::web {

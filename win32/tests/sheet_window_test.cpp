@@ -316,8 +316,9 @@ TEST_F(SheetWindow, ARefusalSaysWhyAboveAnEmptyGreyedTable) {
         EXPECT_EQ(tubepi::win32::Narrow(line), c.refusal);
         EXPECT_TRUE(shown.table().rows.empty());
         EXPECT_FALSE(IsWindowEnabled(shown.control(name::kTable)));
-        for (std::string_view action : {name::kSaveCsv, name::kSaveHtml, name::kCopy, name::kPrint}) {
-            EXPECT_FALSE(IsWindowEnabled(shown.control(action))) << action;
+        for (const tubepi::SheetControl& control : tubepi::SheetControls(tubepi::i18n::Language::Russian)) {
+            if (control.kind != tubepi::SheetControlKind::Button && control.kind != tubepi::SheetControlKind::Table) continue;
+            EXPECT_EQ(IsWindowEnabled(shown.control(control.name)) != FALSE, !control.needsSheet) << control.name;
         }
         EXPECT_TRUE(IsWindowEnabled(shown.control(name::kClose)));
         EXPECT_EQ(InkPixels(ChartPixels(shown.control(name::kChart))), 0);

@@ -1,11 +1,11 @@
-#include "sheet/writers/response_chart.h"
+#include "sheet/response_chart.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "i18n/texts.h"
-#include "sheet/writers/number_text.h"
+#include "sheet/number_text.h"
 
 namespace tubepi::sheet::chart {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sheet/writers/chart_layout.h"
+#include "sheet/chart_layout.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,10 +1,10 @@
-#include "sheet/writers/people_layout.h"
+#include "sheet/people_layout.h"
 
 #include <algorithm>
 #include <functional>
 
 #include "i18n/texts.h"
-#include "sheet/writers/number_text.h"
+#include "sheet/number_text.h"
 
 namespace tubepi::sheet {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sheet/writers/response_chart.h"
+#include "sheet/response_chart.h"
 
 namespace tubepi::sheet::chart {
 

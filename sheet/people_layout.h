@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "sheet/sheet_model.h"
-#include "sheet/writers/writer_style.h"
+#include "sheet/writer_style.h"
 
 namespace tubepi::sheet {
 
