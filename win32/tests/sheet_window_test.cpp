@@ -122,15 +122,22 @@ std::string FileBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The chart's pixels as it paints itself into a bitmap, 0xRRGGBB each.
-std::vector<DWORD> ChartPixels(HWND chart) {
+enum class PixelSource { Painted, Shown };
+
+// A control's pixels, 0xRRGGBB each: as it paints itself into a bitmap now, or as the screen
+// shows them.
+std::vector<DWORD> WindowPixels(HWND window, PixelSource source = PixelSource::Painted) {
     RECT client;
-    GetClientRect(chart, &client);
-    HDC screen = GetDC(chart);
+    GetClientRect(window, &client);
+    HDC screen = GetDC(window);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
     HGDIOBJ old = SelectObject(memory, bitmap);
-    SendMessageW(chart, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+    if (source == PixelSource::Painted) {
+        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+    } else {
+        BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    }
     SelectObject(memory, old);
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
@@ -138,7 +145,7 @@ std::vector<DWORD> ChartPixels(HWND chart) {
     GetDIBits(memory, bitmap, 0, static_cast<UINT>(client.bottom), pixels.data(), &info, DIB_RGB_COLORS);
     DeleteObject(bitmap);
     DeleteDC(memory);
-    ReleaseDC(chart, screen);
+    ReleaseDC(window, screen);
     for (DWORD& pixel : pixels) pixel &= 0xFFFFFF;
     return pixels;
 }
@@ -321,7 +328,7 @@ TEST_F(SheetWindow, ARefusalSaysWhyAboveAnEmptyGreyedTable) {
             EXPECT_EQ(IsWindowEnabled(shown.control(control.name)) != FALSE, !control.needsSheet) << control.name;
         }
         EXPECT_TRUE(IsWindowEnabled(shown.control(name::kClose)));
-        EXPECT_EQ(InkPixels(ChartPixels(shown.control(name::kChart))), 0);
+        EXPECT_EQ(InkPixels(WindowPixels(shown.control(name::kChart))), 0);
         EXPECT_FALSE(catcher.box().has_value());
     }
 }
@@ -365,10 +372,10 @@ TEST_F(SheetWindow, TheTubesFiguresStandAboveTheTableAndEveryNoteShowsBelowIt) {
 TEST_F(SheetWindow, TheChartOfTheSelectedBandIsPainted) {
     ShownSheet shown;
     HWND chart = shown.control(name::kChart);
-    const std::vector<DWORD> firstBand = ChartPixels(chart);
+    const std::vector<DWORD> firstBand = WindowPixels(chart);
     EXPECT_GT(InkPixels(firstBand), 1000);
     shown.selectRow(5);
-    const std::vector<DWORD> sixthBand = ChartPixels(chart);
+    const std::vector<DWORD> sixthBand = WindowPixels(chart);
     EXPECT_GT(InkPixels(sixthBand), 1000);
     EXPECT_NE(sixthBand, firstBand);
 }
@@ -501,27 +508,6 @@ TEST_F(SheetWindow, BrokenOrForeignSettingsAreIgnored) {
 
 namespace {
 
-// The chart's pixels as the screen shows them.
-std::vector<DWORD> ShownChartPixels(HWND chart) {
-    RECT client;
-    GetClientRect(chart, &client);
-    HDC shown = GetDC(chart);
-    HDC memory = CreateCompatibleDC(shown);
-    HBITMAP bitmap = CreateCompatibleBitmap(shown, client.right, client.bottom);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, client.right, client.bottom, shown, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    std::vector<DWORD> pixels(static_cast<std::size_t>(client.right * client.bottom));
-    GetDIBits(memory, bitmap, 0, static_cast<UINT>(client.bottom), pixels.data(), &info, DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(chart, shown);
-    for (DWORD& pixel : pixels) pixel &= 0xFFFFFF;
-    return pixels;
-}
-
 // Pumps for a while, as a user's eye would wait for the window to settle.
 void Settle() {
     for (int i = 0; i < 20; ++i) {
@@ -548,11 +534,11 @@ TEST_F(SheetWindow, EverySizeChangeRepaintsTheWholeChart) {
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
-        const std::vector<DWORD> before = ShownChartPixels(chart);
+        const std::vector<DWORD> before = WindowPixels(chart, PixelSource::Shown);
         change.make(window);
         Settle();
-        const std::vector<DWORD> shownPixels = ShownChartPixels(chart);
-        const std::vector<DWORD> painted = ChartPixels(chart);
+        const std::vector<DWORD> shownPixels = WindowPixels(chart, PixelSource::Shown);
+        const std::vector<DWORD> painted = WindowPixels(chart);
         ASSERT_EQ(shownPixels.size(), painted.size());
         EXPECT_NE(shownPixels, before);
         std::size_t differing = 0;
@@ -564,7 +550,7 @@ TEST_F(SheetWindow, EverySizeChangeRepaintsTheWholeChart) {
 
 // The dark pixels of a box of a window as the screen shows it: a text's ink.
 int InkIn(HWND window, RECT box) {
-    const std::vector<DWORD> pixels = ShownChartPixels(window);
+    const std::vector<DWORD> pixels = WindowPixels(window, PixelSource::Shown);
     RECT client;
     GetClientRect(window, &client);
     int ink = 0;
@@ -645,7 +631,7 @@ TEST_F(SheetWindow, ARefusedSheetKeepsTheFullTablesHeadingRow) {
         // The heading row is drawn as light as a full table's, not as a dark bar.
         HWND heading = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
         Settle();
-        const std::vector<DWORD> pixels = ShownChartPixels(heading);
+        const std::vector<DWORD> pixels = WindowPixels(heading, PixelSource::Shown);
         ASSERT_FALSE(pixels.empty());
         const auto dark = std::count_if(pixels.begin(), pixels.end(), [](DWORD pixel) {
             return (pixel & 0xFF) + ((pixel >> 8) & 0xFF) + ((pixel >> 16) & 0xFF) < 3 * 0x40;
