@@ -232,8 +232,7 @@ const moduleFromDisk = () => new Promise((resolve, reject) => {
       element.addEventListener('blur', (e) => {
         if (e.relatedTarget && form.contains(e.relatedTarget)) act(action, control).then(keepInAddress);
       });
-    } else if (action === 'openSheet') element.addEventListener('click', () => act(action, control));
-    else element.addEventListener('click', () => act(action, control).then(keepInAddress));
+    } else element.addEventListener('click', () => act(action, control).then(keepInAddress));
   }
 
   // A design in the address: Ua, Ia, Q and the class, and the sheet's own inputs while it is open.
