@@ -36,8 +36,9 @@ constexpr std::array kLFieldMenu{MenuItem{i18n::Text::OpenSheet, FormAction::Ope
 std::span<const FormEvent> FormEvents() { return kEvents; }
 
 std::optional<FormAction> ActionAt(std::string_view control, FormTrigger trigger) {
-    const auto event = std::ranges::find_if(
-        kEvents, [&](const FormEvent& e) { return e.control == control && e.trigger == trigger; });
+    const auto event = std::find_if(kEvents.begin(), kEvents.end(), [&](const FormEvent& e) {
+        return e.control == control && e.trigger == trigger;
+    });
     if (event == kEvents.end()) return std::nullopt;
     return event->action;
 }
