@@ -1,11 +1,10 @@
 #include "ui/main_window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -51,9 +50,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     QGuiApplication::primaryScreen()->geometry()));
 
-    BindHandlers();
-    BindSheetWays();
-    findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->setChecked(true);
+    BindEvents();
+    findChild<QRadioButton*>(QString::fromLatin1(kCheckedAtStart.data(), std::ssize(kCheckedAtStart)))
+        ->setChecked(true);
     findChild<QWidget*>(QString::fromStdString(TabOrder().front()))->setFocus();
 }
 
@@ -90,66 +89,62 @@ void TForm1::BuildControls() {
     }
 }
 
-void TForm1::BindHandlers() {
-    const auto onClick = [this](const char* button, void (TForm1::*handler)()) {
-        connect(findChild<QPushButton*>(QString::fromLatin1(button)), &QPushButton::clicked, this,
-                handler);
-    };
-    onClick("BitBtn1", &TForm1::BitBnt1Click);
-    onClick("BitBtn2", &TForm1::BitBnt2Click);
-    onClick("BitBtn3", &TForm1::BitBnt3Click);
-    onClick("BitBtn4", &TForm1::BitBnt4Click);
-    onClick("BitBtn5", &TForm1::BitBnt5Click);
-
-    const auto onKeyPress = [this](const char* field, void (TForm1::*handler)(char32_t&)) {
-        new KeyPressFilter(view_.Field(field),
-                           [this, handler](char32_t& key) { (this->*handler)(key); });
-    };
-    onKeyPress("Edit1", &TForm1::Edit1KeyPress);
-    onKeyPress("Edit2", &TForm1::Edit2KeyPress);
-    onKeyPress("Edit26", &TForm1::Edit26KeyPress);
-    onKeyPress("Edit27", &TForm1::Edit27KeyPress);
-    onKeyPress("Edit28", &TForm1::Edit28KeyPress);
-    onKeyPress("Edit36", &TForm1::Edit36KeyPress);
-
-    connect(new ExitEventFilter(view_.Field("Edit2")), &ExitEventFilter::exited, this,
-            &TForm1::Edit2OnExit);
-}
-
-void TForm1::BindSheetWays() {
+void TForm1::BindEvents() {
+    for (const FormEvent& event : FormEvents()) Bind(event);
     connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this, &TForm1::OpenSheet);
-    auto* schematic = findChild<QLabel*>(QStringLiteral("Image1"));
-    schematic->setCursor(Qt::PointingHandCursor);
-    connect(new ClickFilter(schematic), &ClickFilter::clicked, this, &TForm1::OpenSheet);
-    for (const BandResultFields& band : BandResults()) {
-        for (const std::string_view field : {band.c1, band.c2, band.l}) {
-            const QString name = QString::fromLatin1(field.data(), std::ssize(field));
-            QLineEdit* edit = view_.Field(field);
-            edit->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(edit, &QWidget::customContextMenuRequested, this,
-                    [this, name, isL = field == band.l](const QPoint& at) { ShowBandFieldMenu(name, isL, at); });
-        }
+    for (const Control& control : Controls()) {
+        if (ContextMenuOf(control.name).empty()) continue;
+        QLineEdit* field = view_.Field(control.name);
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, this,
+                [this, name = QString::fromStdString(control.name)](const QPoint& at) { ShowContextMenu(name, at); });
     }
 }
 
-// The field's standard menu, with the ways into the sheet and the coil section first.
-void TForm1::ShowBandFieldMenu(const QString& field, bool withLIntoCoil, const QPoint& at) {
+void TForm1::Bind(const FormEvent& event) {
+    const QString name = QString::fromLatin1(event.control.data(), std::ssize(event.control));
+    auto* control = findChild<QWidget*>(name);
+    const auto doIt = [this, action = event.action, name] { Do(action, name); };
+    switch (event.trigger) {
+        case FormTrigger::Click:
+            if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                connect(button, &QAbstractButton::clicked, this, doIt);
+            } else {
+                // A picture has no click of its own; the cursor shows that it takes one.
+                control->setCursor(Qt::PointingHandCursor);
+                connect(new ClickFilter(control), &ClickFilter::clicked, this, doIt);
+            }
+            break;
+        case FormTrigger::KeyPress:
+            new KeyPressFilter(view_.Field(event.control), [this, field = event.control](char32_t& key) {
+                key = EditKeyPress(key, view_.TextWithoutSelection(field));
+            });
+            break;
+        case FormTrigger::FocusLeft:
+            connect(new ExitEventFilter(control), &ExitEventFilter::exited, this, doIt);
+            break;
+    }
+}
+
+void TForm1::Do(FormAction action, const QString& control) {
+    if (action == FormAction::OpenSheet) {
+        OpenSheet();
+        return;
+    }
+    const std::string_view focus = Perform(action, view_, control.toStdString());
+    if (!focus.empty()) view_.Field(focus)->setFocus(Qt::OtherFocusReason);
+}
+
+// The field's standard menu, with the window's own items first.
+void TForm1::ShowContextMenu(const QString& field, const QPoint& at) {
     QLineEdit* edit = view_.Field(field.toStdString());
     const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
-    const auto text = [](i18n::Text id) {
-        const std::string_view translated = i18n::Translate(id, i18n::ProgramLanguage());
-        return FromUtf8(translated);
-    };
     QAction* first = menu->actions().value(0);
-    QAction* openSheet = new QAction(text(i18n::Text::OpenSheet), menu.get());
-    connect(openSheet, &QAction::triggered, this, &TForm1::OpenSheet);
-    menu->insertAction(first, openSheet);
-    if (withLIntoCoil) {
-        QAction* intoCoil = new QAction(text(i18n::Text::LIntoCoil), menu.get());
-        connect(intoCoil, &QAction::triggered, this, [this, field] {
-            view_.Field(LIntoCoil(view_, field.toStdString()))->setFocus(Qt::OtherFocusReason);
-        });
-        menu->insertAction(first, intoCoil);
+    for (const MenuItem& item : ContextMenuOf(field.toStdString())) {
+        const std::string_view text = i18n::Translate(item.text, i18n::ProgramLanguage());
+        QAction* action = new QAction(FromUtf8(text), menu.get());
+        connect(action, &QAction::triggered, this, [this, field, what = item.action] { Do(what, field); });
+        menu->insertAction(first, action);
     }
     menu->insertSeparator(first);
     menu->exec(edit->mapToGlobal(at));
@@ -164,32 +159,6 @@ void TForm1::OpenSheet() {
     sheet_->show();
     sheet_->raise();
     sheet_->activateWindow();
-}
-
-void TForm1::BitBnt1Click() { tubepi::BitBnt1Click(view_); }
-void TForm1::BitBnt2Click() { tubepi::BitBnt2Click(view_); }
-void TForm1::BitBnt3Click() { tubepi::BitBnt3Click(view_); }
-void TForm1::BitBnt4Click() { tubepi::BitBnt4Click(view_); }
-void TForm1::BitBnt5Click() { tubepi::BitBnt5Click(view_); }
-void TForm1::Edit2OnExit() { tubepi::Edit2OnExit(view_); }
-
-void TForm1::Edit1KeyPress(char32_t& key) {
-    key = EditKeyPress(key, view_.TextWithoutSelection("Edit1"));
-}
-void TForm1::Edit2KeyPress(char32_t& key) {
-    key = EditKeyPress(key, view_.TextWithoutSelection("Edit2"));
-}
-void TForm1::Edit26KeyPress(char32_t& key) {
-    key = EditKeyPress(key, view_.TextWithoutSelection("Edit26"));
-}
-void TForm1::Edit27KeyPress(char32_t& key) {
-    key = EditKeyPress(key, view_.TextWithoutSelection("Edit27"));
-}
-void TForm1::Edit28KeyPress(char32_t& key) {
-    key = EditKeyPress(key, view_.TextWithoutSelection("Edit28"));
-}
-void TForm1::Edit36KeyPress(char32_t& key) {
-    key = EditKeyPress(key, view_.TextWithoutSelection("Edit36"));
 }
 
 }  // namespace tubepi

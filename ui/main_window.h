@@ -4,15 +4,15 @@
 #include <QWidget>
 
 #include "ui/widget_form_view.h"
+#include "window/form_events.h"
 
 namespace tubepi {
 
 class SheetForm;
 
-// The program's main window. Its handlers hand each event to the window's behaviour, which
-// sees the widgets through a FormView; the fields are all the state there is. The builder's
-// sheet opens beside it, made on first use: by F2, a click on the schematic, or the first item
-// of a band result field's context menu.
+// The program's main window. It binds the events of the window's event table, whose actions
+// see the widgets through a FormView; the fields are all the state there is. The builder's
+// sheet opens beside it, made on first use: by F2 or as the event table says.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -27,26 +27,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private slots:
-    void BitBnt1Click();
-    void BitBnt2Click();
-    void BitBnt3Click();
-    void BitBnt4Click();
-    void BitBnt5Click();
-    void Edit2OnExit();
-
 private:
-    void Edit1KeyPress(char32_t& key);
-    void Edit2KeyPress(char32_t& key);
-    void Edit26KeyPress(char32_t& key);
-    void Edit27KeyPress(char32_t& key);
-    void Edit28KeyPress(char32_t& key);
-    void Edit36KeyPress(char32_t& key);
-
     void BuildControls();
-    void BindHandlers();
-    void BindSheetWays();
-    void ShowBandFieldMenu(const QString& field, bool withLIntoCoil, const QPoint& at);
+    void BindEvents();
+    void Bind(const FormEvent& event);
+    // Does an action of the event table for the control it came from.
+    void Do(FormAction action, const QString& control);
+    void ShowContextMenu(const QString& field, const QPoint& at);
 
     WidgetFormView view_{*this};
     QPointer<SheetForm> sheet_;

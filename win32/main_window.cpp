@@ -1,6 +1,7 @@
 #include "win32/main_window.h"
 
 #include <cwchar>
+#include <span>
 #include <utility>
 
 #include <commctrl.h>
@@ -18,7 +19,6 @@
 #include "win32/result_field_menu.h"
 #include "win32/tool_tips.h"
 #include "win32/wide_text.h"
-#include "win32/window_class.h"
 #include "window/sheet_inputs.h"
 
 namespace tubepi::win32 {
@@ -32,16 +32,6 @@ constexpr UINT kPutSizeBack = WM_APP + 2;
 constexpr int kMostPutBacks = 3;
 constexpr ULONGLONG kRefusalMemory = 1000;  // milliseconds
 
-struct ClickHandler {
-    const char* button;
-    void (*handler)(FormView&);
-};
-
-constexpr ClickHandler kClickHandlers[] = {
-    {"BitBtn1", BitBnt1Click}, {"BitBtn2", BitBnt2Click}, {"BitBtn3", BitBnt3Click},
-    {"BitBtn4", BitBnt4Click}, {"BitBtn5", BitBnt5Click},
-};
-
 SIZE ClientSize(UINT dpi) { return {Scaled(kClientSize.width, dpi), Scaled(kClientSize.height, dpi)}; }
 
 }  // namespace
@@ -50,14 +40,7 @@ TForm1::TForm1(Role role, std::unique_ptr<NameAnnotator> annotator)
     : role_(role), annotator_(std::move(annotator)), language_(i18n::ProgramLanguage()) {
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);
-    RegisterProgramClass(kClassName, GetSysColorBrush(COLOR_BTNFACE), true);
-    const std::wstring caption = Widen(WindowCaption(language_));
-    // The window procedure is set once the window knows its form, so no message finds it half made.
-    window_ = CreateWindowExW(0, kClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                              nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm1::WindowProc));
+    Create(kClassName, 0, Widen(WindowCaption(language_)), nullptr);
     Build();
 }
 
@@ -67,19 +50,19 @@ TForm1::~TForm1() {
 
 void TForm1::Build() {
     controls_ = CreateControls(window_, language_);
-    for (const auto& [control, window] : controls_) {
-        if (FiltersKeys(control->name)) FilterTypedKeys(window);
+    // Clicks reach the window as WM_COMMAND; typed keys and the focus leaving need watching.
+    for (const FormEvent& event : FormEvents()) {
+        if (event.trigger == FormTrigger::KeyPress) FilterTypedKeys(ChildWindow(event.control));
+        if (event.trigger == FormTrigger::FocusLeft) WatchExit(ChildWindow(event.control));
     }
-    WatchExit(ChildWindow("Edit2"));
     AddToolTips(window_, controls_);
     NameControls(*annotator_, controls_, language_);
-    SendMessageW(ChildWindow("RadioButton1"), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(ChildWindow(kCheckedAtStart), BM_SETCHECK, BST_CHECKED, 0);
     KeepCheckedRadioButtonTabStop();
     AddSheetToSystemMenu();
-    for (const BandResultFields& band : BandResults()) {
-        OfferResultFieldMenu(ChildWindow(band.c1), false, language_);
-        OfferResultFieldMenu(ChildWindow(band.c2), false, language_);
-        OfferResultFieldMenu(ChildWindow(band.l), true, language_);
+    for (const auto& [control, window] : controls_) {
+        const std::span<const MenuItem> items = ContextMenuOf(control->name);
+        if (!items.empty()) OfferResultFieldMenu(window, items, language_);
     }
     ApplyDpi(WindowDpi(window_));
 }
@@ -123,20 +106,6 @@ void TForm1::Show(int showCommand) {
     UpdateWindow(window_);
 }
 
-HWND TForm1::ChildWindow(std::string_view name) const {
-    for (const auto& [control, window] : controls_) {
-        if (control->name == name) return window;
-    }
-    return nullptr;
-}
-
-const tubepi::Control* TForm1::ControlOf(HWND window) const {
-    for (const auto& [control, child] : controls_) {
-        if (child == window) return control;
-    }
-    return nullptr;
-}
-
 const LoadedPicture& TForm1::PictureOf(Picture picture) {
     std::unique_ptr<LoadedPicture>& loaded = pictures_[picture];
     if (!loaded) loaded = std::make_unique<LoadedPicture>(picture, dpi_);
@@ -165,12 +134,6 @@ void TForm1::ShowError(std::string_view textWithFinalPeriod) {
 
 void TForm1::Close() { SendMessageW(window_, WM_CLOSE, 0, 0); }
 
-LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    return form->Handle(message, wParam, lParam);
-}
-
 LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
@@ -183,17 +146,21 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_SETCURSOR:
-            // The schematic opens the sheet at a click.
-            if (reinterpret_cast<HWND>(wParam) == ChildWindow("Image1") && LOWORD(lParam) == HTCLIENT) {
+            // A picture that takes a click shows the hand.
+            if (const tubepi::Control* control = ControlOf(reinterpret_cast<HWND>(wParam));
+                control != nullptr && control->kind == ControlKind::PictureBox && LOWORD(lParam) == HTCLIENT &&
+                ActionAt(control->name, FormTrigger::Click)) {
                 SetCursor(LoadCursorW(nullptr, IDC_HAND));
                 return TRUE;
             }
             break;
-        case kControlExited:
-            if (ChildWindow("Edit2") == GetDlgItem(window_, static_cast<int>(wParam))) {
-                Edit2OnExit(*this);
+        case kControlExited: {
+            HWND control = GetDlgItem(window_, static_cast<int>(wParam));
+            if (const tubepi::Control* left = ControlOf(control)) {
+                if (const auto action = ActionAt(left->name, FormTrigger::FocusLeft)) Do(*action, control);
             }
             return 0;
+        }
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
             if (const tubepi::Control* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
@@ -245,42 +212,35 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             ForgetNames(*annotator_, controls_, language_);
             if (role_ == Role::MainWindow) PostQuitMessage(0);
             return 0;
-        case WM_NCDESTROY:
-            SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-            window_ = nullptr;
-            controls_.clear();
-            return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-void TForm1::OnCommand(WPARAM wParam, LPARAM lParam) {
-    // The shortcut's and the menus' commands; the fields' menus give the field as lParam.
-    if (LOWORD(wParam) == kOpenSheetCommand) {
+void TForm1::Do(FormAction action, HWND control) {
+    if (action == FormAction::OpenSheet) {
         OpenSheet();
         return;
     }
-    if (LOWORD(wParam) == kLIntoCoilCommand) {
-        if (const tubepi::Control* field = ControlOf(reinterpret_cast<HWND>(lParam))) {
-            SetFocus(ChildWindow(LIntoCoil(*this, field->name)));
-        }
+    const tubepi::Control* described = ControlOf(control);
+    const std::string_view focus = Perform(action, *this, described != nullptr ? described->name : "");
+    if (!focus.empty()) SetFocus(ChildWindow(focus));
+}
+
+void TForm1::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // The shortcut's and the menus' commands; the fields' menus give the field as lParam.
+    if (const auto action = ActionOfCommand(LOWORD(wParam))) {
+        Do(*action, reinterpret_cast<HWND>(lParam));
         return;
     }
     // A picture's click comes as STN_CLICKED, which is BN_CLICKED's number.
     if (HIWORD(wParam) != BN_CLICKED) return;
     const tubepi::Control* control = ControlOf(reinterpret_cast<HWND>(lParam));
     if (control == nullptr) return;
-    if (control->name == "Image1") {
-        OpenSheet();
-        return;
-    }
     if (control->kind == ControlKind::RadioButton) {
         KeepCheckedRadioButtonTabStop();
         return;
     }
-    for (const ClickHandler& click : kClickHandlers) {
-        if (control->name == click.button) click.handler(*this);
-    }
+    if (const auto action = ActionAt(control->name, FormTrigger::Click)) Do(*action, reinterpret_cast<HWND>(lParam));
 }
 
 void TForm1::OnDrawItem(const DRAWITEMSTRUCT& item) {
@@ -342,14 +302,6 @@ void TForm1::PutSizeBack() {
     const SIZE frame = FrameSizeNow();
     SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-LRESULT TForm1::DefaultButton() const {
-    // Enter presses the focused button; elsewhere it presses nothing.
-    HWND focus = GetFocus();
-    const tubepi::Control* control = ControlOf(focus);
-    if (control == nullptr || control->kind != ControlKind::Button) return 0;
-    return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
 }
 
 void TForm1::KeepCheckedRadioButtonTabStop() {

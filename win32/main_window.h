@@ -11,15 +11,17 @@
 #include "win32/accessible_names.h"
 #include "win32/control_creation.h"
 #include "win32/fonts_and_colours.h"
+#include "win32/form_window.h"
 #include "win32/pictures.h"
 #include "win32/sheet_form.h"
 #include "window/form_behaviour.h"
+#include "window/form_events.h"
 
 namespace tubepi::win32 {
 
-// The program's one window. It builds its controls from the control table and routes their
-// events to the window's behaviour; the fields are all the state there is.
-class TForm1 final : public FormView {
+// The program's main window. It builds its controls from the control table and binds the events
+// of the event table; the fields are all the state there is.
+class TForm1 final : public FormWindow<ControlWindow, ControlKind::Button>, public FormView {
 public:
     enum class Role { MainWindow, Embedded };
 
@@ -28,15 +30,9 @@ public:
     explicit TForm1(Role role = Role::MainWindow,
                     std::unique_ptr<NameAnnotator> annotator = SystemNameAnnotator());
     ~TForm1() override;
-    TForm1(const TForm1&) = delete;
-    TForm1& operator=(const TForm1&) = delete;
 
     // Shows the window centred on the primary screen with the focus on the first control.
     void Show(int showCommand = SW_SHOWNORMAL);
-
-    HWND Window() const { return window_; }
-    // Nullptr for a name without a window, such as a frame's.
-    HWND ChildWindow(std::string_view name) const;
 
     // Opens the builder's sheet window with this window's inputs, made on first use; an open
     // one comes to the front instead.
@@ -53,33 +49,30 @@ public:
     i18n::Language Language() const override { return language_; }
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void Build();
     void ApplyDpi(UINT dpi);
     SIZE FrameSizeNow() const;
-    const tubepi::Control* ControlOf(HWND window) const;
     const LoadedPicture& PictureOf(Picture picture);
 
     void AddSheetToSystemMenu();
+    // Does an action of the event table for the control it came from.
+    void Do(FormAction action, HWND control);
     void OnCommand(WPARAM wParam, LPARAM lParam);
     void OnDrawItem(const DRAWITEMSTRUCT& item);
     void OnPaint();
     void OnActivate(WPARAM wParam);
     void OnPositionChanging(const WINDOWPOS& position);
     void PutSizeBack();
-    LRESULT DefaultButton() const;
     void KeepCheckedRadioButtonTabStop();
 
     Role role_;
     std::unique_ptr<NameAnnotator> annotator_;
     i18n::Language language_;
-    HWND window_ = nullptr;
     UINT dpi_ = 96;
     std::unique_ptr<FontSet> fonts_;
     std::map<Picture, std::unique_ptr<LoadedPicture>> pictures_;
-    std::vector<ControlWindow> controls_;
     HWND focusToRestore_ = nullptr;
     // The last other size that was asked for, when, and how often in a row.
     SIZE refusedSize_{};

@@ -1,6 +1,5 @@
 #include "win32/result_field_menu.h"
 
-#include <algorithm>
 #include <string>
 
 #include <commctrl.h>
@@ -14,8 +13,12 @@ namespace tubepi::win32 {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 2;
-// The subclass's data: the language's index in i18n::Languages() in its low byte, and this flag.
-constexpr DWORD_PTR kOffersLIntoCoil = 0x100;
+
+// The subclass's data.
+struct FieldMenu {
+    std::span<const MenuItem> items;
+    i18n::Language language;
+};
 
 // The edit control's own context menu, as user32 holds it, in the user's language.
 HMENU StandardEditMenu() {
@@ -77,12 +80,11 @@ POINT MenuPlace(HWND field, LPARAM lParam) {
     return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
 
-void ShowMenu(HWND field, LPARAM lParam, DWORD_PTR data) {
-    const i18n::Language language = i18n::Languages()[data & 0xFF];
+void ShowMenu(HWND field, LPARAM lParam, const FieldMenu& fieldMenu) {
     HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING, kOpenSheetCommand, Widen(i18n::Translate(i18n::Text::OpenSheet, language)).c_str());
-    if ((data & kOffersLIntoCoil) != 0) {
-        AppendMenuW(menu, MF_STRING, kLIntoCoilCommand, Widen(i18n::Translate(i18n::Text::LIntoCoil, language)).c_str());
+    for (const MenuItem& item : fieldMenu.items) {
+        AppendMenuW(menu, MF_STRING, CommandOf(item.action),
+                    Widen(i18n::Translate(item.text, fieldMenu.language)).c_str());
     }
     AppendStandardItems(menu, field);
     SetFocus(field);
@@ -90,7 +92,7 @@ void ShowMenu(HWND field, LPARAM lParam, DWORD_PTR data) {
     const auto command = static_cast<UINT>(
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, field, nullptr));
     DestroyMenu(menu);
-    if (command == kOpenSheetCommand || command == kLIntoCoilCommand) {
+    if (ActionOfCommand(static_cast<WORD>(command))) {
         SendMessageW(GetParent(field), WM_COMMAND, MAKEWPARAM(command, 0), reinterpret_cast<LPARAM>(field));
     } else if (command == EM_SETSEL) {
         SendMessageW(field, EM_SETSEL, 0, -1);
@@ -102,10 +104,11 @@ void ShowMenu(HWND field, LPARAM lParam, DWORD_PTR data) {
 LRESULT CALLBACK MenuProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
     switch (message) {
         case WM_CONTEXTMENU:
-            ShowMenu(field, lParam, data);
+            ShowMenu(field, lParam, *reinterpret_cast<const FieldMenu*>(data));
             return 0;
         case WM_NCDESTROY:
             RemoveWindowSubclass(field, MenuProc, kSubclassId);
+            delete reinterpret_cast<FieldMenu*>(data);
             break;
     }
     return DefSubclassProc(field, message, wParam, lParam);
@@ -113,11 +116,8 @@ LRESULT CALLBACK MenuProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam
 
 }  // namespace
 
-void OfferResultFieldMenu(HWND field, bool offersLIntoCoil, i18n::Language language) {
-    const auto languages = i18n::Languages();
-    const auto index = static_cast<DWORD_PTR>(std::ranges::find(languages, language) - languages.begin());
-    const DWORD_PTR data = index | (offersLIntoCoil ? kOffersLIntoCoil : 0);
-    SetWindowSubclass(field, MenuProc, kSubclassId, data);
+void OfferResultFieldMenu(HWND field, std::span<const MenuItem> items, i18n::Language language) {
+    SetWindowSubclass(field, MenuProc, kSubclassId, reinterpret_cast<DWORD_PTR>(new FieldMenu{items, language}));
 }
 
 }  // namespace tubepi::win32

@@ -16,7 +16,6 @@
 #include "win32/message_boxes.h"
 #include "win32/print_page.h"
 #include "win32/wide_text.h"
-#include "win32/window_class.h"
 #include "window/sheet_table.h"
 
 namespace tubepi::win32 {
@@ -84,13 +83,7 @@ sheet::WriterStyle UserSheetStyle() {
 SheetForm::SheetForm(HWND owner, const MainWindowInputs& main, sheet::WriterStyle style,
                      std::unique_ptr<SettingsStore> settings, NameAnnotator& annotator)
     : style_(style), settings_(std::move(settings)), annotator_(annotator), behaviour_(*this, *settings_, style_.language) {
-    RegisterProgramClass(kClassName, GetSysColorBrush(COLOR_BTNFACE), true);
-    const std::wstring caption = Widen(SheetCaption(style_.language));
-    window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
-    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SheetForm::WindowProc));
+    Create(kClassName, WS_EX_CONTROLPARENT, Widen(SheetCaption(style_.language)), owner);
     NavigateAsDialog(window_);
     Build();
     behaviour_.Open(main);
@@ -235,20 +228,6 @@ void SheetForm::Show() {
     SetForegroundWindow(window_);
     SetActiveWindow(window_);
     if (first) SetFocus(ChildWindow(SheetTabOrder().front()));
-}
-
-HWND SheetForm::ChildWindow(std::string_view name) const {
-    for (const auto& [control, window] : controls_) {
-        if (control.name == name) return window;
-    }
-    return nullptr;
-}
-
-const SheetControl* SheetForm::ControlOf(HWND window) const {
-    for (const auto& [control, child] : controls_) {
-        if (child == window) return &control;
-    }
-    return nullptr;
 }
 
 std::string SheetForm::Text(std::string_view field) const {
@@ -462,12 +441,6 @@ void SheetForm::SetGeometry(const WindowGeometry& geometry) {
 
 void SheetForm::Close() { SendMessageW(window_, WM_CLOSE, 0, 0); }
 
-LRESULT CALLBACK SheetForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* form = reinterpret_cast<SheetForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    return form->Handle(message, wParam, lParam);
-}
-
 LRESULT SheetForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
@@ -526,11 +499,6 @@ LRESULT SheetForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 if (!control.accessibleName.empty()) annotator_.Forget(child);
             }
             return 0;
-        case WM_NCDESTROY:
-            SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-            window_ = nullptr;
-            controls_.clear();
-            return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
@@ -553,14 +521,6 @@ void SheetForm::OnCommand(WPARAM wParam, LPARAM lParam) {
     } else if (control->kind == SheetControlKind::Button && code == BN_CLICKED) {
         behaviour_.Pressed(control->action);
     }
-}
-
-LRESULT SheetForm::DefaultButton() const {
-    // Enter presses the focused button; elsewhere it presses nothing.
-    HWND focus = GetFocus();
-    const SheetControl* control = ControlOf(focus);
-    if (control == nullptr || control->kind != SheetControlKind::Button) return 0;
-    return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
 }
 
 }  // namespace tubepi::win32

@@ -12,6 +12,7 @@
 #include "win32/accessible_names.h"
 #include "win32/chart_control.h"
 #include "win32/fonts_and_colours.h"
+#include "win32/form_window.h"
 #include "win32/print_page.h"
 #include "win32/save_dialog.h"
 #include "win32/sheet_grid.h"
@@ -24,26 +25,26 @@ namespace tubepi::win32 {
 // The user's sheet style: the program's language, the regional decimal separator.
 sheet::WriterStyle UserSheetStyle();
 
+struct SheetControlWindow {
+    SheetControl control;
+    HWND window;
+};
+
 // The builder's sheet window: made from the sheet's control description, its events routed to
 // the sheet's behaviour, which it shows as it is told. Owned by the main window, above which it
 // stays; closing it destroys the window, not this object.
-class SheetForm final : public SheetView {
+class SheetForm final : public FormWindow<SheetControlWindow, SheetControlKind::Button>, public SheetView {
 public:
     // The annotator, the main window's, gives screen readers each control's name.
     SheetForm(HWND owner, const MainWindowInputs& main, sheet::WriterStyle style,
               std::unique_ptr<SettingsStore> settings, NameAnnotator& annotator);
     ~SheetForm() override;
-    SheetForm(const SheetForm&) = delete;
-    SheetForm& operator=(const SheetForm&) = delete;
 
     // Shows and activates the window; a window already shown comes to the front.
     void Show();
     // Asked to open while open: brings in the main window's inputs as they are now.
     void Reopen(const MainWindowInputs& main) { behaviour_.Reopen(main); }
     bool IsOpen() const { return window_ != nullptr; }
-    HWND Window() const { return window_; }
-    // Nullptr for a name without a window.
-    HWND ChildWindow(std::string_view name) const;
     // Replaces the Save As dialog, as tests do.
     void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
 
@@ -66,13 +67,7 @@ public:
     void Close() override;
 
 private:
-    struct ControlWindow {
-        SheetControl control;
-        HWND window;
-    };
-
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void Build();
     void ApplyDpi(UINT dpi);
@@ -86,19 +81,15 @@ private:
     void OnPositionChanging(const WINDOWPOS& position);
     void PutLeastSizeBack();
     void OnBrowserFailed(DWORD exitCode);
-    const SheetControl* ControlOf(HWND window) const;
     void OnCommand(WPARAM wParam, LPARAM lParam);
-    LRESULT DefaultButton() const;
 
     sheet::WriterStyle style_;
     std::unique_ptr<SettingsStore> settings_;
     NameAnnotator& annotator_;
     SheetWindow behaviour_;
     SaveDialog saveDialog_ = AskSaveFileName;
-    HWND window_ = nullptr;
     UINT dpi_ = 96;
     std::unique_ptr<FontSet> fonts_;
-    std::vector<ControlWindow> controls_;
     std::unique_ptr<ChartControl> chart_;
     WantedSizes wanted_;
     std::vector<std::string> headers_;

@@ -7,6 +7,7 @@
 #include "core/pi_network.h"
 #include "i18n/texts.h"
 #include "window/box_texts.h"
+#include "window/form_events.h"
 
 namespace tubepi {
 
@@ -27,8 +28,6 @@ constexpr std::array kPiNetworkSection{
     "Edit25", "Edit30", "Edit31", "Edit32", "Edit33", "Edit34", "Edit35", "Edit36"};
 
 constexpr std::array kCoilSection{"Edit26", "Edit27", "Edit28", "Edit29"};
-
-constexpr std::array kInputFields{"Edit1", "Edit2", "Edit26", "Edit27", "Edit28", "Edit36"};
 
 template <std::size_t N>
 void Empty(FormView& form, const std::array<const char*, N>& fields) {
@@ -86,10 +85,7 @@ std::string_view LIntoCoil(FormView& form, std::string_view lField) {
 }
 
 bool FiltersKeys(std::string_view field) {
-    for (const char* input : kInputFields) {
-        if (field == input) return true;
-    }
-    return false;
+    return ActionAt(field, FormTrigger::KeyPress) == FormAction::FilterTypedKey;
 }
 
 char32_t EditKeyPress(char32_t key, std::string_view textWithoutSelection) {

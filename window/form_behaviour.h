@@ -1,7 +1,7 @@
 #pragma once
 
-// What the main window does, with no toolkit. A front end routes each event of TForm1 to one of
-// these functions and implements FormView over its own controls; it decides nothing itself.
+// What the main window does, with no toolkit. A front end implements FormView over its own
+// controls and routes each event of TForm1 as window/form_events.h says; it decides nothing itself.
 
 #include <cstddef>
 #include <string>
@@ -43,7 +43,7 @@ void Edit2OnExit(FormView& form);
 // the winding length.
 std::string_view LIntoCoil(FormView& form, std::string_view lField);
 
-// True for the six input fields whose typed keys pass through the numeric filter.
+// True for the input fields whose typed keys pass through the numeric filter.
 bool FiltersKeys(std::string_view field);
 
 // The character a filtered field inserts for a typed key (U'\0': nothing). The typed character

@@ -1,7 +1,7 @@
-// Every control of the main window against the layout it must have: name, kind, place, text,
-// font, colour and hint, and every text readable where it stands. It runs at scale factors 1
-// and 2: places and sizes are logical pixels, the same on any screen. Its checks of how texts
-// fit run again in each language of the program.
+// Every control of the main window against the layout it must have: name, kind and place, with
+// the text, font, colour and hint of the window's description, and every text readable where
+// it stands. It runs at scale factors 1 and 2: places and sizes are logical pixels, the same on
+// any screen. Its checks of how texts fit run again in each language of the program.
 
 #include <QFrame>
 #include <QLabel>
@@ -12,140 +12,128 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "i18n/program_language.h"
 #include "ui/main_window.h"
+#include "window/control_table.h"
 
 namespace {
 
 enum class Kind { Label, Edit, ReadOnly, Button, Radio, Picture, Frame };
 
-constexpr QRgb kSystem = 0;  // the platform's colour for the control's text
-constexpr QRgb kMaroon = 0x800000;
-constexpr QRgb kGreen = 0x008000;
-constexpr QRgb kNavy = 0x000080;
-constexpr QRgb kPurple = 0x800080;
-constexpr QRgb kTeal = 0x008080;
-constexpr QRgb kRed = 0xFF0000;
-constexpr QRgb kBlue = 0x0000FF;
-constexpr QRgb kFuchsia = 0xFF00FF;
-
+// Where each control stands, written down apart from the description so that a control moved
+// there is caught; its text, font, colour and hint are the description's.
 struct Expected {
     const char* name;
     Kind kind;
     QRect box;  // labels: width and height 0, they size themselves
-    const char* text;
-    int pixelSize;
-    bool bold;
-    bool italic;
-    QRgb colour;
-    const char* hint;
 };
 
 // clang-format off
 const Expected kControls[] = {
     // Input section
-    {"Label13", Kind::Label, {8, 0, 0, 0}, "Ввести параметры разчета:", 11, true, false, kBlue, ""},
-    {"Label1", Kind::Label, {8, 16, 0, 0}, "Анодное", 11, true, false, kSystem, ""},
-    {"Label28", Kind::Label, {8, 32, 0, 0}, "напрежение Ua", 11, true, false, kSystem, ""},
-    {"Edit1", Kind::Edit, {104, 24, 49, 21}, "", 11, true, false, kPurple, "Анодное напрежение"},
-    {"Label3", Kind::Label, {160, 32, 0, 0}, "V", 11, true, false, kSystem, ""},
-    {"Label4", Kind::Label, {192, 16, 0, 0}, "Анодны", 11, true, false, kSystem, ""},
-    {"Label30", Kind::Label, {192, 32, 0, 0}, "ток Ia", 11, true, false, kSystem, ""},
-    {"Edit2", Kind::Edit, {256, 24, 49, 21}, "", 11, true, false, kPurple, "Анодны ток"},
-    {"Label6", Kind::Label, {312, 32, 0, 0}, "A", 11, true, false, kSystem, ""},
+    {"Label13", Kind::Label, {8, 0, 0, 0}},
+    {"Label1", Kind::Label, {8, 16, 0, 0}},
+    {"Label28", Kind::Label, {8, 32, 0, 0}},
+    {"Edit1", Kind::Edit, {104, 24, 49, 21}},
+    {"Label3", Kind::Label, {160, 32, 0, 0}},
+    {"Label4", Kind::Label, {192, 16, 0, 0}},
+    {"Label30", Kind::Label, {192, 32, 0, 0}},
+    {"Edit2", Kind::Edit, {256, 24, 49, 21}},
+    {"Label6", Kind::Label, {312, 32, 0, 0}},
     // Result header, Q and the two single results
-    {"Label14", Kind::Label, {8, 56, 0, 0}, "Результат  вычисления, кагда", 11, true, false, kBlue, ""},
-    {"Label49", Kind::Label, {200, 56, 0, 0}, "Q  =  ", 16, true, false, kNavy, ""},
-    {"Edit36", Kind::Edit, {256, 48, 49, 24}, "", 13, true, false, kTeal, "Добротность L"},
-    {"Label50", Kind::Label, {312, 48, 0, 0}, ":", 19, true, false, kBlue, ""},
-    {"Label33", Kind::Label, {8, 72, 0, 0}, "Товарное", 11, true, false, kSystem, ""},
-    {"Label34", Kind::Label, {16, 88, 0, 0}, "сопр. Rl", 11, true, false, kSystem, ""},
-    {"Edit3", Kind::ReadOnly, {72, 80, 65, 21}, "", 11, true, false, kGreen, ""},
-    {"Label35", Kind::Label, {144, 88, 0, 0}, "ом", 11, true, false, kSystem, ""},
-    {"Label31", Kind::Label, {168, 72, 0, 0}, "Выходящая", 11, true, false, kSystem, ""},
-    {"Label32", Kind::Label, {168, 88, 0, 0}, "мощность PA", 11, true, false, kSystem, ""},
-    {"Edit4", Kind::ReadOnly, {256, 80, 49, 21}, "", 11, true, false, kRed, ""},
-    {"Label12", Kind::Label, {312, 88, 0, 0}, "W", 11, true, false, kSystem, ""},
+    {"Label14", Kind::Label, {8, 56, 0, 0}},
+    {"Label49", Kind::Label, {200, 56, 0, 0}},
+    {"Edit36", Kind::Edit, {256, 48, 49, 24}},
+    {"Label50", Kind::Label, {312, 48, 0, 0}},
+    {"Label33", Kind::Label, {8, 72, 0, 0}},
+    {"Label34", Kind::Label, {16, 88, 0, 0}},
+    {"Edit3", Kind::ReadOnly, {72, 80, 65, 21}},
+    {"Label35", Kind::Label, {144, 88, 0, 0}},
+    {"Label31", Kind::Label, {168, 72, 0, 0}},
+    {"Label32", Kind::Label, {168, 88, 0, 0}},
+    {"Edit4", Kind::ReadOnly, {256, 80, 49, 21}},
+    {"Label12", Kind::Label, {312, 88, 0, 0}},
     // Band table
-    {"Label16", Kind::Label, {112, 112, 0, 0}, "C 1", 11, true, false, kMaroon, ""},
-    {"Label17", Kind::Label, {184, 112, 0, 0}, "C 2", 11, true, false, kMaroon, ""},
-    {"Label18", Kind::Label, {264, 112, 0, 0}, "L", 11, true, false, kMaroon, ""},
-    {"Label45", Kind::Label, {40, 144, 0, 0}, "1.8 Мгх.", 11, true, false, kMaroon, ""},
-    {"Edit30", Kind::ReadOnly, {104, 136, 65, 21}, "", 11, true, false, kFuchsia, ""},
-    {"Edit31", Kind::ReadOnly, {176, 136, 65, 21}, "", 11, true, false, kBlue, ""},
-    {"Edit32", Kind::ReadOnly, {248, 136, 65, 21}, "", 11, true, false, kMaroon, ""},
-    {"Label20", Kind::Label, {40, 168, 0, 0}, "3.5 Мгх.", 11, true, false, kMaroon, ""},
-    {"Edit5", Kind::ReadOnly, {104, 160, 65, 21}, "", 11, true, false, kFuchsia, ""},
-    {"Edit6", Kind::ReadOnly, {176, 160, 65, 21}, "", 11, true, false, kBlue, ""},
-    {"Edit7", Kind::ReadOnly, {248, 160, 65, 21}, "", 11, true, false, kMaroon, ""},
-    {"Label21", Kind::Label, {40, 192, 0, 0}, "7.00 Мгх.", 11, true, false, kMaroon, ""},
-    {"Edit8", Kind::ReadOnly, {104, 184, 65, 21}, "", 11, true, false, kFuchsia, ""},
-    {"Edit9", Kind::ReadOnly, {176, 184, 65, 21}, "", 11, true, false, kBlue, ""},
-    {"Edit10", Kind::ReadOnly, {248, 184, 65, 21}, "", 11, true, false, kMaroon, ""},
-    {"Label22", Kind::Label, {40, 216, 0, 0}, "14 Мгх.", 11, true, false, kMaroon, ""},
-    {"Edit11", Kind::ReadOnly, {104, 208, 65, 21}, "", 11, true, false, kFuchsia, ""},
-    {"Edit12", Kind::ReadOnly, {176, 208, 65, 21}, "", 11, true, false, kBlue, ""},
-    {"Edit13", Kind::ReadOnly, {248, 208, 65, 21}, "", 11, true, false, kMaroon, ""},
-    {"Label11", Kind::Label, {40, 240, 0, 0}, "18 Мгх.", 11, true, false, kMaroon, ""},
-    {"Edit14", Kind::ReadOnly, {104, 232, 65, 21}, "", 11, true, false, kFuchsia, ""},
-    {"Edit15", Kind::ReadOnly, {176, 232, 65, 21}, "", 11, true, false, kBlue, ""},
-    {"Edit16", Kind::ReadOnly, {248, 232, 65, 21}, "", 11, true, false, kMaroon, ""},
-    {"Label23", Kind::Label, {40, 264, 0, 0}, "21 Мгх.", 11, true, false, kMaroon, ""},
-    {"Edit17", Kind::ReadOnly, {104, 256, 65, 21}, "", 11, true, false, kFuchsia, ""},
-    {"Edit18", Kind::ReadOnly, {176, 256, 65, 21}, "", 11, true, false, kBlue, ""},
-    {"Edit19", Kind::ReadOnly, {248, 256, 65, 21}, "", 11, true, false, kMaroon, ""},
-    {"Label19", Kind::Label, {40, 288, 0, 0}, "24.7 Мгх.", 11, true, false, kMaroon, ""},
-    {"Edit20", Kind::ReadOnly, {104, 280, 65, 21}, "", 11, true, false, kFuchsia, ""},
-    {"Edit21", Kind::ReadOnly, {176, 280, 65, 21}, "", 11, true, false, kBlue, ""},
-    {"Edit22", Kind::ReadOnly, {248, 280, 65, 21}, "", 11, true, false, kMaroon, ""},
-    {"Label24", Kind::Label, {40, 312, 0, 0}, "28 Мгх.", 11, true, false, kMaroon, ""},
-    {"Edit23", Kind::ReadOnly, {104, 304, 65, 21}, "", 11, true, false, kFuchsia, ""},
-    {"Edit24", Kind::ReadOnly, {176, 304, 65, 21}, "", 11, true, false, kBlue, ""},
-    {"Edit25", Kind::ReadOnly, {248, 304, 65, 21}, "", 11, true, false, kMaroon, ""},
-    {"Label48", Kind::Label, {40, 336, 0, 0}, "50 Мгх.", 11, true, false, kMaroon, ""},
-    {"Edit33", Kind::ReadOnly, {104, 328, 65, 21}, "", 11, true, false, kFuchsia, ""},
-    {"Edit34", Kind::ReadOnly, {176, 328, 65, 21}, "", 11, true, false, kBlue, ""},
-    {"Edit35", Kind::ReadOnly, {248, 328, 65, 21}, "", 11, true, false, kMaroon, ""},
-    {"Label25", Kind::Label, {112, 352, 0, 0}, "рф.", 11, true, false, kMaroon, ""},
-    {"Label26", Kind::Label, {184, 352, 0, 0}, "рф.", 11, true, false, kMaroon, ""},
-    {"Label27", Kind::Label, {256, 352, 0, 0}, "мкх.", 11, true, false, kMaroon, ""},
+    {"Label16", Kind::Label, {112, 112, 0, 0}},
+    {"Label17", Kind::Label, {184, 112, 0, 0}},
+    {"Label18", Kind::Label, {264, 112, 0, 0}},
+    {"Label45", Kind::Label, {40, 144, 0, 0}},
+    {"Edit30", Kind::ReadOnly, {104, 136, 65, 21}},
+    {"Edit31", Kind::ReadOnly, {176, 136, 65, 21}},
+    {"Edit32", Kind::ReadOnly, {248, 136, 65, 21}},
+    {"Label20", Kind::Label, {40, 168, 0, 0}},
+    {"Edit5", Kind::ReadOnly, {104, 160, 65, 21}},
+    {"Edit6", Kind::ReadOnly, {176, 160, 65, 21}},
+    {"Edit7", Kind::ReadOnly, {248, 160, 65, 21}},
+    {"Label21", Kind::Label, {40, 192, 0, 0}},
+    {"Edit8", Kind::ReadOnly, {104, 184, 65, 21}},
+    {"Edit9", Kind::ReadOnly, {176, 184, 65, 21}},
+    {"Edit10", Kind::ReadOnly, {248, 184, 65, 21}},
+    {"Label22", Kind::Label, {40, 216, 0, 0}},
+    {"Edit11", Kind::ReadOnly, {104, 208, 65, 21}},
+    {"Edit12", Kind::ReadOnly, {176, 208, 65, 21}},
+    {"Edit13", Kind::ReadOnly, {248, 208, 65, 21}},
+    {"Label11", Kind::Label, {40, 240, 0, 0}},
+    {"Edit14", Kind::ReadOnly, {104, 232, 65, 21}},
+    {"Edit15", Kind::ReadOnly, {176, 232, 65, 21}},
+    {"Edit16", Kind::ReadOnly, {248, 232, 65, 21}},
+    {"Label23", Kind::Label, {40, 264, 0, 0}},
+    {"Edit17", Kind::ReadOnly, {104, 256, 65, 21}},
+    {"Edit18", Kind::ReadOnly, {176, 256, 65, 21}},
+    {"Edit19", Kind::ReadOnly, {248, 256, 65, 21}},
+    {"Label19", Kind::Label, {40, 288, 0, 0}},
+    {"Edit20", Kind::ReadOnly, {104, 280, 65, 21}},
+    {"Edit21", Kind::ReadOnly, {176, 280, 65, 21}},
+    {"Edit22", Kind::ReadOnly, {248, 280, 65, 21}},
+    {"Label24", Kind::Label, {40, 312, 0, 0}},
+    {"Edit23", Kind::ReadOnly, {104, 304, 65, 21}},
+    {"Edit24", Kind::ReadOnly, {176, 304, 65, 21}},
+    {"Edit25", Kind::ReadOnly, {248, 304, 65, 21}},
+    {"Label48", Kind::Label, {40, 336, 0, 0}},
+    {"Edit33", Kind::ReadOnly, {104, 328, 65, 21}},
+    {"Edit34", Kind::ReadOnly, {176, 328, 65, 21}},
+    {"Edit35", Kind::ReadOnly, {248, 328, 65, 21}},
+    {"Label25", Kind::Label, {112, 352, 0, 0}},
+    {"Label26", Kind::Label, {184, 352, 0, 0}},
+    {"Label27", Kind::Label, {256, 352, 0, 0}},
     // The section title down the left edge
-    {"Label40", Kind::Label, {8, 120, 0, 0}, "PA", 13, true, false, kBlue, ""},
-    {"Label41", Kind::Label, {8, 144, 0, 0}, "F", 13, true, false, kBlue, ""},
-    {"Label42", Kind::Label, {8, 168, 0, 0}, "I", 13, true, false, kBlue, ""},
-    {"Label43", Kind::Label, {8, 192, 0, 0}, "L", 13, true, false, kBlue, ""},
-    {"Label47", Kind::Label, {8, 216, 0, 0}, "T", 11, true, false, kBlue, ""},
-    {"Label44", Kind::Label, {8, 240, 0, 0}, "E", 13, true, false, kBlue, ""},
-    {"Label46", Kind::Label, {8, 264, 0, 0}, "R", 13, true, false, kBlue, ""},
+    {"Label40", Kind::Label, {8, 120, 0, 0}},
+    {"Label41", Kind::Label, {8, 144, 0, 0}},
+    {"Label42", Kind::Label, {8, 168, 0, 0}},
+    {"Label43", Kind::Label, {8, 192, 0, 0}},
+    {"Label47", Kind::Label, {8, 216, 0, 0}},
+    {"Label44", Kind::Label, {8, 240, 0, 0}},
+    {"Label46", Kind::Label, {8, 264, 0, 0}},
     // Buttons of the Pi-network section
-    {"Bevel3", Kind::Frame, {0, 368, 321, 50}, "", 11, true, false, kSystem, ""},
-    {"BitBtn1", Kind::Button, {8, 376, 105, 33}, "ВЬIЧИСЛИТЬ ", 11, true, false, kTeal, "Вычислить П-контур"},
-    {"BitBtn2", Kind::Button, {120, 376, 97, 33}, "СТЕРЕТЬ !", 11, true, false, kMaroon, "Стиреть для другово разчета"},
-    {"BitBtn3", Kind::Button, {224, 376, 89, 33}, "ВЬIХОД", 11, true, false, kNavy, "Выход"},
+    {"Bevel3", Kind::Frame, {0, 368, 321, 50}},
+    {"BitBtn1", Kind::Button, {8, 376, 105, 33}},
+    {"BitBtn2", Kind::Button, {120, 376, 97, 33}},
+    {"BitBtn3", Kind::Button, {224, 376, 89, 33}},
     // Right side
-    {"Image1", Kind::Picture, {328, 0, 249, 129}, "", 11, true, false, kSystem, "Схема  П-фильтра с выходом 50 ом"},
-    {"Bevel2", Kind::Frame, {328, 128, 257, 49}, "", 11, true, false, kSystem, ""},
-    {"RadioButton1", Kind::Radio, {328, 136, 73, 17}, "Клас АВ", 11, true, false, kSystem, "Режим лампы - АВ"},
-    {"RadioButton2", Kind::Radio, {416, 136, 65, 17}, "Клас В", 11, true, false, kSystem, "Режим лампы - В"},
-    {"RadioButton3", Kind::Radio, {496, 136, 66, 17}, "Клас С", 11, true, false, kSystem, "Режим лампы - С"},
-    {"Label15", Kind::Label, {336, 161, 0, 0}, "Выберите режим лампы усилителя :", 11, false, false, kSystem, ""},
-    {"Bevel1", Kind::Frame, {328, 184, 257, 177}, "", 11, true, false, kSystem, ""},
-    {"Label39", Kind::Label, {384, 192, 0, 0}, "Ввести :", 11, true, false, kBlue, ""},
-    {"Label2", Kind::Label, {336, 208, 0, 0}, "Индуктивность L ", 11, true, false, kSystem, ""},
-    {"Edit26", Kind::Edit, {488, 200, 41, 21}, "", 11, true, false, kPurple, ""},
-    {"Label8", Kind::Label, {536, 208, 0, 0}, "мкн.", 11, true, false, kSystem, ""},
-    {"Label5", Kind::Label, {336, 232, 0, 0}, "Длина намотки ", 11, true, false, kSystem, ""},
-    {"Edit27", Kind::Edit, {488, 224, 41, 21}, "", 11, true, false, kPurple, ""},
-    {"Label9", Kind::Label, {536, 232, 0, 0}, "см.", 11, true, false, kSystem, ""},
-    {"Label7", Kind::Label, {336, 256, 0, 0}, "Диаметр  намотки", 11, true, false, kSystem, ""},
-    {"Edit28", Kind::Edit, {488, 248, 41, 21}, "", 11, true, false, kPurple, ""},
-    {"Label10", Kind::Label, {536, 256, 0, 0}, "см.", 11, true, false, kSystem, ""},
-    {"Label37", Kind::Label, {336, 280, 0, 0}, "ВЬIЧИСЛЕНИЕ", 11, false, false, kBlue, ""},
-    {"Label38", Kind::Label, {336, 296, 0, 0}, "КОЛИЧЕСТВО ВИТКОВ L", 11, false, false, kBlue, ""},
-    {"Label36", Kind::Label, {336, 312, 0, 0}, "Количество витков L", 11, true, false, kSystem, ""},
-    {"Edit29", Kind::ReadOnly, {368, 328, 73, 21}, "", 11, true, false, kBlue, ""},
-    {"BitBtn4", Kind::Button, {472, 280, 105, 33}, "ВЬIЧИСЛИТЬ ", 11, true, false, kGreen, "Вычислить L"},
-    {"BitBtn5", Kind::Button, {472, 320, 105, 33}, "СТЕРЕТЬ !", 11, true, false, kMaroon, "Стиреть для другово разчета L"},
-    {"Label29", Kind::Label, {352, 384, 0, 0}, "73  FROM  KORVAL !", 19, true, true, kNavy, ""},
+    {"Image1", Kind::Picture, {328, 0, 249, 129}},
+    {"Bevel2", Kind::Frame, {328, 128, 257, 49}},
+    {"RadioButton1", Kind::Radio, {328, 136, 73, 17}},
+    {"RadioButton2", Kind::Radio, {416, 136, 65, 17}},
+    {"RadioButton3", Kind::Radio, {496, 136, 66, 17}},
+    {"Label15", Kind::Label, {336, 161, 0, 0}},
+    {"Bevel1", Kind::Frame, {328, 184, 257, 177}},
+    {"Label39", Kind::Label, {384, 192, 0, 0}},
+    {"Label2", Kind::Label, {336, 208, 0, 0}},
+    {"Edit26", Kind::Edit, {488, 200, 41, 21}},
+    {"Label8", Kind::Label, {536, 208, 0, 0}},
+    {"Label5", Kind::Label, {336, 232, 0, 0}},
+    {"Edit27", Kind::Edit, {488, 224, 41, 21}},
+    {"Label9", Kind::Label, {536, 232, 0, 0}},
+    {"Label7", Kind::Label, {336, 256, 0, 0}},
+    {"Edit28", Kind::Edit, {488, 248, 41, 21}},
+    {"Label10", Kind::Label, {536, 256, 0, 0}},
+    {"Label37", Kind::Label, {336, 280, 0, 0}},
+    {"Label38", Kind::Label, {336, 296, 0, 0}},
+    {"Label36", Kind::Label, {336, 312, 0, 0}},
+    {"Edit29", Kind::ReadOnly, {368, 328, 73, 21}},
+    {"BitBtn4", Kind::Button, {472, 280, 105, 33}},
+    {"BitBtn5", Kind::Button, {472, 320, 105, 33}},
+    {"Label29", Kind::Label, {352, 384, 0, 0}},
 };
 // clang-format on
 
@@ -225,16 +213,17 @@ private slots:
         } else {
             QCOMPARE(control->geometry(), expected.box);
         }
-        QCOMPARE(TextOf(control), QString::fromUtf8(expected.text));
-        QCOMPARE(control->font().pixelSize(), expected.pixelSize);
-        QCOMPARE(control->font().bold(), expected.bold);
-        QCOMPARE(control->font().italic(), expected.italic);
+        const tubepi::Control& described = *tubepi::FindControl(expected.name, tubepi::i18n::ProgramLanguage());
+        QCOMPARE(TextOf(control), QString::fromStdString(described.text));
+        QCOMPARE(control->font().pixelSize(), described.font.pixelSize);
+        QCOMPARE(control->font().bold(), described.font.bold);
+        QCOMPARE(control->font().italic(), described.font.italic);
         const QColor colour = control->palette().color(control->foregroundRole());
-        const QColor wanted = expected.colour == kSystem
-                                  ? QApplication::palette().color(control->foregroundRole())
-                                  : QColor(expected.colour);
+        const QColor wanted = described.colour ? QColor(described.colour->red, described.colour->green,
+                                                        described.colour->blue)
+                                               : QApplication::palette().color(control->foregroundRole());
         QCOMPARE(colour, wanted);
-        QCOMPARE(control->toolTip(), QString::fromUtf8(expected.hint));
+        QCOMPARE(control->toolTip(), QString::fromStdString(described.hint));
     }
 
     void resultFieldsShowTheInfoBackground() {

@@ -184,27 +184,33 @@ const moduleFromDisk = () => new Promise((resolve, reject) => {
     if (reply.focus) controls.get(reply.focus).focus();
     if (reply.close) exit();
   };
-  const event = (name, argument = '') =>
-    apply(JSON.parse(call('tubepi_main_event', language, name, JSON.stringify(fields()), argument)));
+  // An action of the description's event table for the control it came from; the sheet is the
+  // page's own to open.
+  const act = (action, control) => {
+    if (action === 'openSheet') {
+      openSheet();
+      return Promise.resolve();
+    }
+    return apply(JSON.parse(call('tubepi_main_event', language, action, JSON.stringify(fields()), control)));
+  };
+  const fire = (control, trigger) => {
+    const bound = main.events.find((e) => e.control === control && e.trigger === trigger);
+    return bound ? act(bound.action, control) : Promise.resolve();
+  };
 
   // EXIT: a page cannot close a tab it did not open. The browser is asked to; where it refuses,
   // the window starts afresh, as the program would when started again.
   const exit = () => {
     window.close();
     for (const element of controls.values()) if (element.tagName === 'INPUT' && element.type === 'text') element.value = '';
-    controls.get('RadioButton1').checked = true;
+    controls.get(main.checkedAtStart).checked = true;
     history.replaceState(null, '', location.pathname + (params.get('lang') ? `?lang=${params.get('lang')}` : ''));
     controls.get(main.tabOrder[0]).focus();
   };
 
-  for (const control of main.controls.filter((c) => c.kind === 'button')) {
-    controls.get(control.name).addEventListener('click', () => event(control.name).then(keepInAddress));
-  }
-
   // The key filter of the input fields: a typed character goes through the C++ side's filter,
   // which may drop it or put the separator in its place. Pasted text goes in as it is.
-  for (const control of main.controls.filter((c) => c.filtersKeys)) {
-    const field = controls.get(control.name);
+  const filterKeys = (field) => {
     field.addEventListener('beforeinput', (e) => {
       if (e.inputType !== 'insertText' || e.data === null) return;
       e.preventDefault();
@@ -216,12 +222,18 @@ const moduleFromDisk = () => new Promise((resolve, reject) => {
       }
       field.dispatchEvent(new Event('input', {bubbles: true}));
     });
-  }
+  };
 
-  // Q is filled on leaving Ia for another control of the window.
-  controls.get('Edit2').addEventListener('blur', (e) => {
-    if (e.relatedTarget && form.contains(e.relatedTarget)) event('Edit2Exit').then(keepInAddress);
-  });
+  // The events of the description. The focus leaving counts for another control of the window.
+  for (const {control, trigger, action} of main.events) {
+    const element = controls.get(control);
+    if (trigger === 'keyPress') filterKeys(element);
+    else if (trigger === 'focusLeft') {
+      element.addEventListener('blur', (e) => {
+        if (e.relatedTarget && form.contains(e.relatedTarget)) act(action, control).then(keepInAddress);
+      });
+    } else element.addEventListener('click', () => act(action, control).then(keepInAddress));
+  }
 
   // A design in the address: Ua, Ia, Q and the class, and the sheet's own inputs while it is open.
   const classes = ['RadioButton1', 'RadioButton2', 'RadioButton3'];
@@ -240,37 +252,33 @@ const moduleFromDisk = () => new Promise((resolve, reject) => {
   form.addEventListener('input', keepInAddress);
   form.addEventListener('change', keepInAddress);
 
-  // The band fields' menu: the sheet, and for an L field its value into the coil section.
+  // The band fields' menus, as the description gives them.
   const menu = document.getElementById('bandMenu');
   const closeMenu = () => { menu.hidden = true; menu.replaceChildren(); };
-  const openMenu = (field, isL, x, y) => {
+  const openMenu = (field, x, y) => {
     closeMenu();
-    const item = (text, action) => {
+    const buttons = main.menus[field].map(({text, action}) => {
       const button = document.createElement('button');
       button.type = 'button';
       button.setAttribute('role', 'menuitem');
       button.textContent = text;
-      button.addEventListener('click', () => { closeMenu(); action(); });
+      button.addEventListener('click', () => { closeMenu(); act(action, field); });
       menu.append(button);
       return button;
-    };
-    const first = item(described.openSheet, () => openSheet());
-    if (isL) item(described.lIntoCoil, () => event('LIntoCoil', field));
+    });
     menu.style.left = `${x}px`;
     menu.style.top = `${y}px`;
     menu.hidden = false;
-    first.focus();
+    buttons[0].focus();
   };
-  for (const band of main.bands) {
-    band.forEach((name, column) => {
-      controls.get(name).addEventListener('contextmenu', (e) => {
-        e.preventDefault();
-        // From the keyboard (the menu key, Shift+F10) the menu opens at the field.
-        const at = e.target.getBoundingClientRect();
-        const x = e.pageX || at.left + window.scrollX;
-        const y = e.pageY || at.bottom + window.scrollY;
-        openMenu(name, column === 2, x, y);
-      });
+  for (const name of Object.keys(main.menus)) {
+    controls.get(name).addEventListener('contextmenu', (e) => {
+      e.preventDefault();
+      // From the keyboard (the menu key, Shift+F10) the menu opens at the field.
+      const at = e.target.getBoundingClientRect();
+      const x = e.pageX || at.left + window.scrollX;
+      const y = e.pageY || at.bottom + window.scrollY;
+      openMenu(name, x, y);
     });
   }
   document.addEventListener('click', (e) => { if (!menu.contains(e.target)) closeMenu(); });
@@ -282,7 +290,6 @@ const moduleFromDisk = () => new Promise((resolve, reject) => {
     closeMenu();
     tubepiSheet.open(fields());
   };
-  controls.get('Image1').addEventListener('click', openSheet);
   document.addEventListener('keydown', (e) => {
     if (e.key === 'F2' && !box.open && !tubepiSheet.isOpen()) {
       e.preventDefault();
@@ -318,8 +325,9 @@ const moduleFromDisk = () => new Promise((resolve, reject) => {
   if (ia !== null) controls.get('Edit2').value = ia;
   if (q !== null) controls.get('Edit36').value = q;
   if (ua !== null || ia !== null) {
-    if (q === null) await event('Edit2Exit');
-    await event('BitBtn1');
+    // As a user would: leaving Ia, then the calculate button.
+    if (q === null) await fire('Edit2', 'focusLeft');
+    await fire('BitBtn1', 'click');
   }
   if (params.get('sheet') === '1') tubepiSheet.open(fields(), params);
 

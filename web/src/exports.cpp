@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "window/box_texts.h"
 #include "window/control_table.h"
 #include "window/form_behaviour.h"
+#include "window/form_events.h"
 #include "window/sheet_behaviour.h"
 #include "window/sheet_controls.h"
 #include "window/sheet_inputs.h"
@@ -66,6 +68,42 @@ const char* PictureName(Picture picture) {
     return "";
 }
 
+// The page's names of the event table's actions and triggers.
+struct NamedAction {
+    FormAction action;
+    const char* name;
+};
+constexpr NamedAction kActionNames[] = {
+    {FormAction::CalculateNetwork, "calculateNetwork"}, {FormAction::EraseNetwork, "eraseNetwork"},
+    {FormAction::CloseWindow, "closeWindow"},           {FormAction::CalculateCoil, "calculateCoil"},
+    {FormAction::EraseCoil, "eraseCoil"},               {FormAction::FillInQ, "fillInQ"},
+    {FormAction::FilterTypedKey, "filterTypedKey"},     {FormAction::LIntoCoil, "lIntoCoil"},
+    {FormAction::OpenSheet, "openSheet"},
+};
+
+const char* ActionName(FormAction action) {
+    for (const NamedAction& named : kActionNames) {
+        if (named.action == action) return named.name;
+    }
+    return "";
+}
+
+std::optional<FormAction> ActionNamed(std::string_view name) {
+    for (const NamedAction& named : kActionNames) {
+        if (named.name == name) return named.action;
+    }
+    return std::nullopt;
+}
+
+const char* TriggerName(FormTrigger trigger) {
+    switch (trigger) {
+        case FormTrigger::Click: return "click";
+        case FormTrigger::KeyPress: return "keyPress";
+        case FormTrigger::FocusLeft: return "focusLeft";
+    }
+    return "";
+}
+
 const char* SheetKindName(SheetControlKind kind) {
     switch (kind) {
         case SheetControlKind::Label: return "label";
@@ -98,16 +136,28 @@ json MainWindow(i18n::Language language) {
                             {"hint", control.hint},
                             {"picture", PictureName(control.picture)},
                             {"accessibleName", AccessibleName(control, language)},
-                            {"filtersKeys", FiltersKeys(control.name)},
                             {"beneath", IsDrawnBeneath(control.kind)}});
     }
-    json bands = json::array();
-    for (const BandResultFields& band : BandResults()) bands.push_back({band.c1, band.c2, band.l});
+    json events = json::array();
+    for (const FormEvent& event : FormEvents()) {
+        events.push_back({{"control", event.control}, {"trigger", TriggerName(event.trigger)},
+                          {"action", ActionName(event.action)}});
+    }
+    json menus = json::object();
+    for (const Control& control : Controls(language)) {
+        json items = json::array();
+        for (const MenuItem& item : ContextMenuOf(control.name)) {
+            items.push_back({{"text", i18n::Translate(item.text, language)}, {"action", ActionName(item.action)}});
+        }
+        if (!items.empty()) menus[control.name] = items;
+    }
     return {{"caption", WindowCaption(language)},
             {"size", {kClientSize.width, kClientSize.height}},
             {"controls", controls},
             {"tabOrder", TabOrder()},
-            {"bands", bands}};
+            {"checkedAtStart", kCheckedAtStart},
+            {"events", events},
+            {"menus", menus}};
 }
 
 json SheetWindowDescription(i18n::Language language) {
@@ -236,26 +286,17 @@ EMSCRIPTEN_KEEPALIVE const char* tubepi_describe(const char* language, const cha
                   {"languages", languages},
                   {"separator", std::string(1, DecimalSeparator())},
                   {"boxTitle", ApplicationTitle("tubepi")},
-                  {"openSheet", i18n::Translate(i18n::Text::OpenSheet, spoken)},
-                  {"lIntoCoil", i18n::Translate(i18n::Text::LIntoCoil, spoken)},
                   {"main", MainWindow(spoken)},
                   {"sheet", SheetWindowDescription(spoken)}});
 }
 
-// An event of the main window over the fields' texts (and "1" for the checked radio button):
-// a button's click by its name, "Edit2Exit", or "LIntoCoil" with the band's L field.
-EMSCRIPTEN_KEEPALIVE const char* tubepi_main_event(const char* language, const char* event, const char* fields,
-                                                   const char* argument) {
+// An action of the main window's event table, by its name in the description, over the fields'
+// texts (and "1" for the checked radio button), for the control the event came from.
+EMSCRIPTEN_KEEPALIVE const char* tubepi_main_event(const char* language, const char* action, const char* fields,
+                                                   const char* control) {
     PageForm form(LanguageOf(language), TextsOf(fields));
-    const std::string_view name = event;
     std::string_view focus;
-    if (name == "BitBtn1") BitBnt1Click(form);
-    else if (name == "BitBtn2") BitBnt2Click(form);
-    else if (name == "BitBtn3") BitBnt3Click(form);
-    else if (name == "BitBtn4") BitBnt4Click(form);
-    else if (name == "BitBtn5") BitBnt5Click(form);
-    else if (name == "Edit2Exit") Edit2OnExit(form);
-    else if (name == "LIntoCoil") focus = LIntoCoil(form, argument);
+    if (const auto named = ActionNamed(action)) focus = Perform(*named, form, control);
     return Reply(FormReply(form, focus));
 }
 
