@@ -22,11 +22,11 @@ set(TUBEPI_MPFR_LIBRARY "${wasm_prefix}/lib/libmpfr.a" CACHE FILEPATH "" FORCE)
 set(TUBEPI_GMP_LIBRARY "${wasm_prefix}/lib/libgmp.a" CACHE FILEPATH "" FORCE)
 include_directories(SYSTEM "${wasm_prefix}/include")
 
-# The core formats the extended values as long double. Built for size: the module is the page's
-# transfer, and -Os keeps IEEE arithmetic as -O2 does. Exceptions are caught only where the code
-# catches them (web/CMakeLists.txt): elsewhere, emscripten would route every call that may unwind
-# through JavaScript, which made the page's calls several times slower.
-add_compile_options(-Os "SHELL:-include ${PROJECT_SOURCE_DIR}/web/compat/libcxx_gaps.h")
+# The core formats the extended values as long double. -O2 rather than -Os: the module grows by
+# a fifth, still within the page's transfer, and the page's calls take half the time. Exceptions
+# are caught only where the code catches them (web/CMakeLists.txt): elsewhere, emscripten would
+# route every call that may unwind through JavaScript, which made the page's calls slower still.
+add_compile_options(-O2 "SHELL:-include ${PROJECT_SOURCE_DIR}/web/compat/libcxx_gaps.h")
 add_link_options(-fexceptions -sPRINTF_LONG_DOUBLE=1)
 
 # The header-only libraries (Boost, nlohmann-json, CLI11) are the build machine's, which the
