@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing one field text, with inputs and results a user meets.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up baseline for tubepi: a window of the same size with one Russian label. Like any
 // window that draws text, it has to start fontconfig and load a font, which a bare window never
 // does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of tubepi's start-up: a bare window of the same size, which draws no text.
 
 #include <QApplication>

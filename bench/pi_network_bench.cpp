@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full Pi-network calculation, and the floor it is held against: writing its 29 result
 // floats to 18 significant digits with std::to_chars on double (exact for a float).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new Q typed into the sheet window, as the user sees it: the sheet recomputed, the table and
 // the chart refilled, and the whole window painted again. Typing must never lag: at most 16 ms,
 // one frame at 60 Hz. Runs on the offscreen platform unless another is asked for.

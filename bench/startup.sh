@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times tubepi from its start to its window mapped, and measures its peak memory up to then,
 # against two windows of the same size on a private Xvfb display: label_window, with one
 # Russian label, starts fontconfig and loads a font as any window that draws text must, and is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window_mapped TITLE PROGRAM [ARGUMENT...]
 // Starts PROGRAM, waits until it maps a top-level window whose title contains TITLE, then ends
 // it and waits for it to exit. The wait reacts to the map event itself: xdotool's

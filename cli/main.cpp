@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tubepi-sheet: the builder's sheet on the command line.
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The command tubepi-sheet, apart from the process it runs in: what it reads of the user's

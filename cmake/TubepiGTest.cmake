@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GoogleTest for the test suites, and tubepi_add_gtest(target) to run a suite in CTest.
 # A native build uses the installed GoogleTest and lists each case in CTest. A cross build
 # uses the target's installed GoogleTest where there is one (Debian's multiarch arm64 package),

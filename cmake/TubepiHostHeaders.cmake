@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tubepi_host_headers(TARGET HEADER FOLDER): an imported target for a header-only library
 # installed on the build machine, found by one of its headers (e.g. CLI/CLI.hpp). Only the
 # library's own folder is made reachable, through a link in the build tree, so that a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DOUTPUT=catalogs.cpp "-DCATALOGS=|en=/path/en.mo|de=/path/de.mo" -P embed_catalogs.cmake
 # Writes the compiled message catalogs into a C++ source as byte arrays, in the order given.
 string(REGEX REPLACE "^\\|" "" CATALOGS "${CATALOGS}")

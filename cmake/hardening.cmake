@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's hardening of an ELF program, the set dpkg-buildflags gives on Debian 12: a
 # position-independent executable, relocations made read-only and bound at start (RELRO,
 # BINDNOW), fortified C library calls, the stack protector and format-string checks.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The rooms of the source tree, lowest first. A room's files may include its own headers and
 # those of the rooms on the lines above it, never a room on its own line or below: so nothing
 # low depends on what is built on it, and no two rooms depend on each other.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under 64-bit Wine: wine-run.sh PROGRAM [ARGUMENTS...]
 # Uses the Wine prefix in WINEPREFIX; without one it makes a scratch prefix for this run and
 # removes it afterwards, so the home folder is never touched.

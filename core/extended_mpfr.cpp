@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The software path; compiled to nothing in a native build.
 #ifdef TUBEPI_ARITHMETIC_MPFR
 

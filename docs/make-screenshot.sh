@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes docs/screenshot.png: the window under Xvfb after a real calculation, typed and
 # clicked like a user (2000 V, 0,5 A, Q filled in by leaving the current field, class AB).
 # Usage: docs/make-screenshot.sh [PATH_TO_TUBEPI] [SCALE_FACTOR] [LANGUAGE]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes docs/sheet.png: the top of the HTML builder's sheet of a Pi-L design with a tapped coil
 # and a Cout that detunes 50 MHz, in English, as headless Chromium draws it at the width of an
 # A4 page. Usage: docs/make-sheet-picture.sh [PATH_TO_TUBEPI_SHEET]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes docs/sheet-window.png: the Qt builder's sheet window under Xvfb with openbox, opened
 # with F2 from the main window after 2000 V and 0,5 A were typed there (Q filled in by leaving
 # the current field, class AB), then given a tube output capacitance of 20 pF, so that the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes docs/sheet-window-windows.png: the Win32 builder's sheet window under Wine on Xvfb,
 # opened with F2 from the main window after 2000 V and 0.5 A were typed there (Q filled in by
 # leaving the current field, class AB), with Russian regional settings.

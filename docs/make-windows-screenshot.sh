@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes docs/screenshot-windows.png: the Win32 window under Wine on Xvfb after a real
 # calculation, typed and clicked like a user (2000 V, 0.5 A typed as a period, Q filled in by
 # leaving the current field, class AB), with the regional settings of its language.

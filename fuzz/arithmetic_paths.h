@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One operation of the arithmetic rules, as each path carries it out: the x87 long double

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two arithmetic paths, the x87 long double and the software format over GNU MPFR, give
 // the same bits and raise the same errors, operation by operation, for any operands:
 // denormals, infinities, NaNs and both ends of the extended and the float range included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CalculateCoilTurns on any three texts: it never throws, its input checks end it exactly as the
 // rules say, and past them it writes the turns alone or ends in an arithmetic error.
 // Input: one byte for the separator, then the inductance and length texts, each ended by a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FilterNumericKey: digits and backspace pass, a period or comma types the regional separator
 // unless the field already holds it, every other character is swallowed.
 

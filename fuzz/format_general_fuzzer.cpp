@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatGeneral on any 32-bit pattern at each precision the program uses: the general-format
 // shape, a value within one unit of the last digit, and at P = 15 the same float read back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseNumber: accepts exactly the field grammar, quotes a refused text unchanged, gives the
 // correctly rounded value of every text it accepts, and ignores the separator where none is
 // written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CalculatePiNetwork on any three texts and class: it never throws, its input checks end it
 // exactly as the rules say, and a design writes the 29 results in order, or stops after the power.
 // Input: one byte for the separator and class, then the voltage and current texts, each ended by

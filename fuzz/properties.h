@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Property checks shared by the fuzz targets. A broken property is named on stderr and aborts,

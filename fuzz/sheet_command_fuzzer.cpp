@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tubepi-sheet's command on any argument list: it never crashes, exits 0, 1 or 2, writes no
 // infinity or NaN, and ends a refusal with one line and a usage error with two, printing
 // nothing else. Input: one byte for the user's language and separator, then the arguments,

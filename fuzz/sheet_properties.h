@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Properties of whatever the builder's sheet writes, shared by its fuzz targets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet's model and every writer on any inputs: a design holds finite figures only, and no
 // writer, the chart included, writes an infinity or a NaN or draws outside its unit box; a
 // refusal words its figures without them. Input: the inputs' figures, each a double.

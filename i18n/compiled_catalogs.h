@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The translation files, compiled at build time: one message catalog (the GNU .mo format) for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "i18n/decimal_separator.h"
 
 #ifdef _WIN32

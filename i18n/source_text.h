@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // N_ marks a text that a user reads, written in Russian, the program's own language: the

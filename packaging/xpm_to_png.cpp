@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: converts the application icon from its XPM source to the PNG the icon theme wants.
 #include <QImage>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Windows speaks UTF-16, everything else in tubepi UTF-8: each text is converted once, where it

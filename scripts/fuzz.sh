@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the core's and the sheet's libFuzzer targets with clang and runs each for a bounded
 # time, one after another. Each run's own output goes to <build dir>/fuzz-logs/<target>.log and
 # the test output gets one line per target; a failing target also shows the end of its log.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the window's offscreen tests under Valgrind's memcheck: any memory error, or a block
 # definitely lost, fails. Usage: scripts/memcheck.sh [BUILD_DIR]
 set -euo pipefail

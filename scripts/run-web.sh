@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the browser edition into build-web/ (preset web) and serves
 # build-web/site/ at http://127.0.0.1:8000/ (the port from TUBEPI_WEB_PORT); Ctrl+C stops it.
 set -euo pipefail

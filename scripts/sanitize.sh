@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize and
 # runs every test there; any sanitizer report fails the run.
 # Prints one line on success; on failure the end of the log, which stays in build-sanitize.

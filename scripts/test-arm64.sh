@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds tubepi for arm64 (Raspberry Pi), runs its tests under qemu-aarch64 and checks the
 # arm64 .deb: its architecture, the arm64 libraries it depends on, lintian, and that the packaged
 # programs start. Quiet on success; on failure it shows the log of the step that failed.

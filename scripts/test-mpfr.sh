@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the core over GNU MPFR (preset mpfr, without the Qt window) in build-mpfr and runs the
 # tests there, the core's and the toolkit-free window behaviour's, so that the software
 # arithmetic passes the same suites as the x87 one.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser edition (preset web, in build-web) with tubepi-sheet beside it, and runs
 # its tests under node's test runner: the core's vectors in WebAssembly, and the page in the
 # system's headless Chromium, driven by playwright-core from web/tests' lockfile (which

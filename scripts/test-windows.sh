@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds tubepi for Windows and tests it under Wine on a virtual display: every test of the
 # build, then the window under a window manager, then the installer. On success it prints one
 # line a step.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build dependencies, builds tubepi and runs every test: the core's tests over the
 # MPFR arithmetic too, the Windows build under Wine with its installer, the arm64 build's tests
 # under qemu-aarch64 and its .deb, a short pass of each fuzz target, every test under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The network between the tube, a source of internal resistance Rl, and the load R2, through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the text and HTML sheets show, laid out once: the inputs and the tube's figures as

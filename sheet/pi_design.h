@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tube's load and the network's reactances. The reactances do not depend on the band: each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The response chart of one band, described once with no toolkit, so that the HTML page's SVG,

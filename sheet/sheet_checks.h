@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every reason to refuse a design, in the order the sheet checks them, and the guard that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The builder's sheet: what a builder needs beyond C1, L and C2 (ratings, Pi-L, harmonic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The winding of a single-layer air-core coil for a given inductance on a given former: the

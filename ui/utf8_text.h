@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Everything below the window speaks UTF-8; Qt speaks QString. The one conversion, header-only

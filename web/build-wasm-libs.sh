@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds GMP and MPFR for WebAssembly with emcc, from Debian's own source packages, into
 # WORK_DIR/prefix (WORK_DIR defaults to build-web/wasm-libs; the web build gives it the user's
 # cache). The sources come through a sources list kept in WORK_DIR, made from the system's own

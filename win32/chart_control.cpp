@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/chart_control.h"
 
 #include "win32/chart_painter.h"

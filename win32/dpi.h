@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The table's pixels are at 96 dpi; every place, size and font is scaled to the dpi of the

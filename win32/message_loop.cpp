@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/message_loop.h"
 
 #include "win32/dialog_navigation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/regional_separator.h"
 
 #include "core/numeric_fields.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/registry_settings.h"
 
 #include "win32/wide_text.h"

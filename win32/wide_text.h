@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The window's texts are UTF-8; Win32 speaks UTF-16. Each text is converted once, at the border.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/window_class.h"
 
 #include "win32/resources/resource_ids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Which event of the main window does what, with no toolkit: the one table each front end walks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the sheet window does, with no toolkit. A front end routes each of its events to one of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the sheet window is, with no toolkit: its controls with their names, kinds, texts in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The sheet window's fields read as the sheet's inputs, by the main window's rules for numbers.

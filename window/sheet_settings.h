@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the sheet window keeps between runs: its own inputs (not Ua, Ia, the class or Q, which

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds for 64-bit Arm Linux (Raspberry Pi OS, Debian arm64) on a Debian x86-64 host
 # with the multiarch arm64 libraries installed beside the host's own.
 set(CMAKE_SYSTEM_NAME Linux)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds tubepi for 64-bit Windows with Debian's MinGW-w64. The programs are linked
 # statically, so they need no DLL beyond Windows' own; built tests run under Wine.
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the translation template, tubepi.pot, to $1: every text marked N_() in the sources
 # below and the desktop entry's names, in Russian, as a translator starts from them.
 # After a change of those texts: i18n/po/make-template.sh i18n/po/tubepi.pot, then

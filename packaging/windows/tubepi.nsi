@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The tubepi installer for 64-bit Windows. The build passes VERSION, PROGRAM, SHEET_PROGRAM,
 ; LICENSE, README, ICON and OUTFILE with -D.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/writers/refusal_text.h"
 
 #include "i18n/texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The builder's sheet written out whole, as text, CSV, JSON or an HTML page. Text and HTML

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/writers/xml_text.h"
 
 namespace tubepi::sheet {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the JSON that `tubepi-sheet --ua 2000 --ia 0.5 [coil options] --format json` printed
 // against a Pi design of the worked example in the model's golden table (mpmath, 50 digits:
 // make_sheet_golden.py), to 1e-9 relative: json_golden_check FILE [DESIGN], DESIGN by default

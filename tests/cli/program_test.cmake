@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built tubepi-sheet as a user would, through the build's emulator where there is one
 # (qemu-aarch64, Wine), and checks its exit status, stderr, stdout and --output file:
 # cmake -DPROGRAM=... -DCHECKER=... [-DEMULATOR=...] [-DXMLLINT=...] -DWORK=... -P program_test.cmake

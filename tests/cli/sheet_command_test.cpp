@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tubepi-sheet run in-process: its exit status and messages for each kind of argument list, and
 // an --output file that is replaced whole or not touched.
 

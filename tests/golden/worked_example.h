@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the calculator shows for 2000 V, 0,5 A, Q = 12 and class AB, with the comma as the decimal

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The translation files keep up with the code: the committed template holds exactly the texts
 # the sources mark today, and every language listed translates each of them (msgcmp also fails
 # on a text left untranslated or on a fuzzy one).

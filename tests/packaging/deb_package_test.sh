@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb, checks that its dependencies were computed and that lintian finds no error,
 # no warning and no missing hardening, unpacks it into a scratch root and starts the unpacked
 # program under X with the end-to-end check.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Passes when lintian finds no error, no warning and no missing hardening in a .deb.
 # Usage: lintian_clean.sh DEB
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The run command configures the program on a machine with only its own packages: every
 # package that only the tests, the benchmarks or the cross builds use is made unfindable.
 # Usage: run_command_configure_test.sh SOURCE_DIR

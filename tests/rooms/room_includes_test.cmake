@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails on an #include "room/..." that reaches a room at or above the includer's own level in
 # cmake/rooms.cmake (its own room excepted), and on a source outside every declared room.
 # cmake -DSOURCE=<source tree> -P room_includes_test.cmake

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-checks the sheet's golden designs with a circuit simulator: for a Pi, a Pi-L and a Pi
 # with the tube's output capacitance, it writes each band's circuit (source, Rl, Cout, C1, L, C2,
 # [L2], R2) with the parts of make_sheet_golden.py, runs ngspice's AC analysis at f, 2·f and

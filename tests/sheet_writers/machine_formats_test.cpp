@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV and the JSON, read back by a parser, hold the model's figures to the bit.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text and HTML sheets and the refusals, in each language and with its decimal separator.
 
 #include <gtest/gtest.h>

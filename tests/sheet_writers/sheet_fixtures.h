@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Sheets from the model for the writers' tests: the worked example, and one with every part a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader announces for each field, button and radio button of the main window,
 // and for the schematic: the labels beside a field, a button's caption, the picture's hint.
 

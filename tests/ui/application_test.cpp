@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object as the desktop meets it, started under a Russian locale: Qt's own
 // texts in Russian, and a desktop entry that names the window's class.
 

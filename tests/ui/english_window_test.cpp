@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as an English desktop (LC_ALL=en_US.UTF-8, set by the test's environment)
 // starts it: every text from the English translation file, the places of the Russian window,
 // the notices and Qt's own texts in English, and the period of the English numeric locale.

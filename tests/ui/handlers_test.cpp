@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's handlers driven as a user would: real clicks and keys, each message box caught
 // while it is open. The calculations' values are the worked examples of the calculator.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen of twice the pixel density (run with QT_SCALE_FACTOR=2): the schematic
 // and the button glyphs are drawn from their double-size pictures, pixel for pixel, at their
 // usual logical size, in a window of its usual logical size. The places of the controls are

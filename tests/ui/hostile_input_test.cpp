@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest texts a field holds, pasted past the key filter into every input field: each
 // calculation still answers within a second, its box goes away with Enter, and the window
 // stays usable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the main window against the layout it must have: name, kind and place, with
 // the text, font, colour and hint of the window's description, and every text readable where
 // it stands. It runs at scale factors 1 and 2: places and sizes are logical pixels, the same on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up under a Russian numeric locale (LC_ALL=ru_RU.UTF-8, set by the test's environment):
 // the application picks up the comma as decimal separator and keeps to it.
 

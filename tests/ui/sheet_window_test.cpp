@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet window driven as a user would: opened from the main window by F2, by a click on the
 // schematic and by a result field's context menu, one window at most, each time with the main
 // window's inputs as they are then; the tube's figures and the notes; live as Q is typed; its

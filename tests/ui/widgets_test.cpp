@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our thin layer over Qt, piece by piece: the title rule, the final-period rule, the regional
 // separator, the glyph pictures and the two message boxes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A field the program writes shows the start of its text, as a fresh field does: a long power
 // reads "360,0000…" and not its last digits.
 

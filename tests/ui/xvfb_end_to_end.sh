@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real executable in a real X server, driven like a user with xdotool: the window maps
 # with its caption, a 585 x 418 client area centred on the screen, the application's title as
 # its task bar name and the window class its desktop entry names; a resize is undone; Enter at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the message boxes: the final period of an error, the title that captions every
 // box, and a text fitted into a box of limited size.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's handlers over a fake window: which fields each reads, empties and writes, in
 // what order, and which box it shows. The calculated texts are the calculator's worked examples
 // (the band values of the first one recomputed independently in exact rational arithmetic).

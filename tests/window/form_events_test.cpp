@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's event table against its controls: every event reaches a control that can
 // have it, the buttons and the schematic do what their captions and hints promise, and the band
 // fields' menus offer their ways out.

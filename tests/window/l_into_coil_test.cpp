@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A band's L taken into the coil section over the fake window: each of the nine L fields, after
 // the worked example, gives its text to the coil's L and nothing else.
 

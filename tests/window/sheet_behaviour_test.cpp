@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet window's behaviour over a fake window: it opens with the main window's texts, is
 // live, says in one line why no sheet can be made, charts the selected band, copies and saves
 // what the command line writes for the same inputs, and ignores settings it cannot use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The band tables of tubepi-sheet's text output read back as the sheet window shows them: the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs tubepi silently under Wine into a scratch folder, starts and closes the installed
 # program, then uninstalls it silently and checks that nothing is left:
 # installer_test.sh SETUP.EXE VERSION

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the portable zip: one folder holding the programs, the licence and the readme, readable
 # on Windows as it is: portable_zip_test.sh ZIP VERSION
 set -euo pipefail

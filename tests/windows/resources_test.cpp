@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resources linked into this test are those of tubepi.exe: they are checked as Windows
 // itself loads them from the running program.
 

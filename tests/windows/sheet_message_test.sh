@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tubepi-sheet.exe under Wine in a Russian session: a write failure's message, the system's
 # reason included, is UTF-8 throughout, and the program ends with the write failure's status.
 # bash sheet_message_test.sh path/to/tubepi-sheet.exe

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under Wine with a window manager (openbox, on a virtual display of its own), the sheet window
 # is maximised by a double-click on its title bar, restored by another and resized by its
 # frame's corner; dragged far below its least size, it keeps that size (640 x 480 at 96 dpi),

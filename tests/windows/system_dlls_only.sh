@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a program imports a DLL that a bare Windows does not have, such as MinGW's runtime:
 # system_dlls_only.sh OBJDUMP PROGRAM...
 set -euo pipefail

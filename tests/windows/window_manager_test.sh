@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under Wine with a window manager (openbox, on a virtual display of its own), every change of
 # the window's size is undone: maximising by a double-click on the title bar, dragging the
 # frame's corner and another program's request. Each change must be seen to happen, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Resource ids shared by the resource script and the Win32 front end. The bitmaps are 24-bit,

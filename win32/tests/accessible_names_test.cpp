@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names screen readers announce for the controls. Wine cannot read a dynamic annotation
 // back, so a recording stand-in takes the place of the system's annotation service.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the controls look like: their fonts, the colours they are drawn in, and their hints.
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Catches the message box that an action opens: while its modal loop runs, a timer of the thread

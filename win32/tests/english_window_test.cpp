@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in English: each text of the control table and each hint from the translation
 // file, in the same places as the Russian window's; the caption, the notices and the menus'
 // own items in English too.

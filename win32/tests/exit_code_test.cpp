@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as the user starts it: its window and its sheet window appear at the screen's
 // dpi and in the language its command line asks for, the exit button ends it with exit code 0
 // and a command line it does not understand with exit code 2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's handlers driven as a user would: typed characters, clicks and keys, each
 // message box caught while it is open. The values are the calculator's worked examples; the
 // band values of the first are checked against an independent exact calculation. The decimal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric key filter of each of the six input fields, fed with the messages that typing,
 // shortcuts and pasting bring.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Pi-network result fields' context menus, driven as a user drives a menu: the way into the
 // builder's sheet first, on the nine L fields the way into the coil section next, then the edit
 // control's standard items as far as a read-only field can use them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet window driven with real messages: opened from the main window in every way, one at a
 // time; live as the user types; its table, files and clipboard the command line's for the same
 // inputs; its chart painted; Esc, Tab and Enter; and settings kept, or ignored when broken.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests assert the Russian window's texts whatever languages the user of the test
 // machine has; a test of another language sets it for itself and puts Russian back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each text of the main window fits the room the layout gives it, in every language and at the
 // design dpi and twice that: a label reaches no further than the next control or frame on its
 // lines, nor past the window; a button's picture, gap and caption fit inside the button; a radio

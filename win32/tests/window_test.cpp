@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a whole: caption, fixed size, place on the screen, the places of its
 // controls, the focus at start-up, the tab order and the radio group.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The shape of the sheet's golden table, which make_sheet_golden.py fills in sheet_golden.h.
